@@ -1,0 +1,198 @@
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace eng {
+
+// A part of the engine that takes a slot of the frame (physics, input, tweens, render, ...).
+// Services are kept by type and called in the order they were added.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    // Before the old scene's objects are destroyed by a load.
+    virtual void OnSceneUnloading() {}
+    // After a new scene has been built and its creation steps have run.
+    virtual void OnSceneLoaded() {}
+    virtual void PhysicsStep(float /*fixedStep*/) {}
+    virtual void DispatchPhysicsEvents() {}
+    virtual void SampleInput() {}
+    virtual void AdvanceTweens(float /*deltaTime*/) {}
+    virtual void Render() {}
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// One frame of the loop, in this order:
+//   1. a scene load requested during the previous frame is carried out (objects not kept
+//      across loads are destroyed, the new scene is built, creation steps run);
+//   2. Start of every enabled component on an active object that has not had it;
+//   3. physics: the frame time joins an accumulator; for each whole fixed step it holds:
+//      FixedUpdate → one physics step → trigger callbacks → routines waiting for a step;
+//   4. input is sampled;
+//   5. Update → timed calls that are due → routines waiting for a frame, seconds or a condition;
+//   6. tweens advance;
+//   7. LateUpdate;
+//   8. render;
+//   9. routines waiting for the end of the frame;
+//  10. delayed destroys that are due.
+// Destroys requested during a stage take effect at the end of that stage.
+class Engine {
+public:
+    static constexpr float FIXED_STEP = 0.02f;
+    // A frame longer than this is cut to it, so a stall cannot trigger a burst of physics
+    // steps that would make the next frames stall too.
+    static constexpr double MAX_FRAME_TIME = 1.0 / 3.0;
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // Scenes.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const;
+    // Carried out at the start of the next frame.
+    void LoadScene(const std::string& name);
+    // Builds a scene at once; for the first scene before the loop starts and for tests.
+    void LoadSceneNow(const std::string& name);
+    Scene& ActiveScene();
+    const std::string& ActiveSceneName() const;
+    Scene& PersistentScene() { return *persistent_; }
+    // Keeps a root object alive across scene loads.
+    void DontDestroyOnLoad(GameObject* object);
+    GameObject* Find(const std::string& name) const;
+    size_t LiveObjectCount() const;
+    uint64_t SceneLoadCount() const { return sceneLoads_; }
+
+    // The loop.
+    void Frame(double frameSeconds);
+    TimeState& Clock() { return time_; }
+
+    // Destruction, at the end of the current stage (or after the delay).
+    void Destroy(GameObject* object, double delaySeconds = 0.0);
+    void Destroy(Component* component);
+    GameObject* Instantiate(const GameObject& original, GameObject* parent);
+
+    // Services.
+    template <class T>
+    T& AddService(std::unique_ptr<T> service);
+    template <class T, class... Args>
+    T& EmplaceService(Args&&... args) {
+        return AddService(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    template <class T>
+    T* TryService() const;
+    template <class T>
+    T& Service() const;
+
+    // Routines and timed calls, for Component.
+    void StartRoutine(Component* owner, Routine routine, const std::string& name);
+    void StopRoutines(Component* owner, const std::string* name);
+    size_t RunningRoutineCount() const { return routines_.size(); }
+    void AddInvoke(Component* owner, const std::string& name, double seconds, std::function<void()> fn);
+    bool IsInvoking(const Component* owner, const std::string& name) const;
+    void CancelInvoke(const Component* owner, const std::string& name);
+
+    // Lifecycle, for GameObject.
+    void OnComponentAttached(Component* component);
+    void OnActivityChanged(GameObject& object, bool nowActive);
+    bool IsBuildingScene() const { return building_; }
+
+private:
+    struct Invocation {
+        Ref<Component> owner;
+        std::string name;
+        double due;
+        std::function<void()> fn;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+
+    void CarryOutSceneLoad();
+    void RunStarts();
+    void RunPhysics(double frameSeconds);
+    void RunUpdates(void (Component::*hook)());
+    void RunInvokes();
+    void ResumeRoutines(WaitKind kind);
+    void Resume(RoutineStack& stack);
+    void FinishStage();
+    void RunDelayedDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void SendDestroy(GameObject& object);
+    void AwakeTree(GameObject& object);
+    void AwakeComponent(Component& component);
+    void CollectOrder(std::vector<Component*>& out);
+    bool WaitSatisfied(const RoutineStack& stack, WaitKind kind) const;
+    void RemoveFinishedRoutines();
+
+    TimeState time_;
+    double accumulator_ = 0.0;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::string pendingLoad_;
+    bool building_ = false;
+    uint64_t sceneLoads_ = 0;
+    std::list<std::unique_ptr<RoutineStack>> routines_;
+    std::vector<Invocation> invokes_;
+    std::vector<Ref<GameObject>> pendingDestroys_;
+    std::vector<Ref<Component>> pendingComponentDestroys_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    Engine* previous_ = nullptr;
+};
+
+template <class T>
+T& Engine::AddService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+    return ref;
+}
+
+template <class T>
+T* Engine::TryService() const {
+    for (const auto& [type, service] : services_)
+        if (type == std::type_index(typeid(T))) return static_cast<T*>(service.get());
+    return nullptr;
+}
+
+template <class T>
+T& Engine::Service() const {
+    T* service = TryService<T>();
+    if (!service) {
+        std::fprintf(stderr, "fatal: engine service %s missing\n", typeid(T).name());
+        std::abort();
+    }
+    return *service;
+}
+
+// Game-facing helpers over the current engine.
+void Destroy(GameObject* object, double delaySeconds = 0.0);
+void Destroy(Component* component);
+GameObject* Instantiate(const GameObject& original, GameObject* parent);
+GameObject* Instantiate(const GameObject& original);  // under the original's parent
+
+namespace SceneManager {
+void LoadScene(const std::string& name);
+const std::string& ActiveSceneName();
+}  // namespace SceneManager
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Engine.h"
+
+namespace eng {
+
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool was = ActiveInHierarchy();
+    activeSelf_ = active;
+    const bool now = ActiveInHierarchy();
+    if (was != now && scene_) scene_->OwnerEngine().OnActivityChanged(*this, now);
+}
+
+GameObject* GameObject::Child(size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (const auto& child : children_)
+        if (child->name == childName && !child->destroyPending_) return child.get();
+    for (const auto& child : children_)
+        if (GameObject* found = child->FindChild(childName)) return found;
+    return nullptr;
+}
+
+GameObject* GameObject::CreateChild(const std::string& childName) {
+    assert(scene_ && "objects are created through a scene");
+    return scene_->CreateObject(childName, this);
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return -1;
+}
+
+void GameObject::SetAsLastSibling() {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    if (it == siblings.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    siblings.erase(it);
+    siblings.push_back(std::move(self));
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    assert(scene_);
+    const Vec3 worldPosition = Position();
+    const Quat worldRotation = Rotation();
+    const bool was = ActiveInHierarchy();
+
+    std::unique_ptr<GameObject> self;
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else {
+        self = scene_->Detach(this);
+    }
+    parent_ = newParent;
+    if (newParent) {
+        newParent->children_.push_back(std::move(self));
+    } else {
+        scene_->AdoptRoot(std::move(self));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+    }
+    const bool now = ActiveInHierarchy();
+    if (was != now) scene_->OwnerEngine().OnActivityChanged(*this, now);
+}
+
+Mat4 GameObject::LocalToWorld() const {
+    const Mat4 local = TRS(localPosition, localRotation, localScale);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 GameObject::Position() const {
+    if (!parent_) return localPosition;
+    return Vec3(parent_->LocalToWorld() * Vec4(localPosition, 1.0f));
+}
+
+Quat GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation : localRotation;
+}
+
+Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
+
+void GameObject::SetPosition(const Vec3& world) {
+    localPosition = parent_ ? Vec3(glm::inverse(parent_->LocalToWorld()) * Vec4(world, 1.0f)) : world;
+}
+
+void GameObject::SetRotation(const Quat& world) {
+    localRotation = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+}
+
+Vec3 GameObject::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+
+Vec3 GameObject::InverseTransformPoint(const Vec3& world) const {
+    return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component,
+                              std::unique_ptr<Component> (*cloner)(const Component&)) {
+    Component* raw = component.get();
+    raw->owner_ = this;
+    raw->cloner_ = cloner;
+    components_.push_back(std::move(component));
+    if (scene_) scene_->OwnerEngine().OnComponentAttached(raw);
+    return raw;
+}
+
+}  // namespace eng

@@ -1,0 +1,25 @@
+#include "platform/core/Random.h"
+
+namespace eng {
+
+std::mt19937& Random::Generator() {
+    static std::mt19937 generator(5489u);
+    return generator;
+}
+
+void Random::Seed(uint32_t seed) { Generator().seed(seed); }
+
+float Random::Value() {
+    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
+}
+
+float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+    const uint64_t draw = (static_cast<uint64_t>(Generator()()) * span) >> 32;
+    return static_cast<int>(min + static_cast<int64_t>(draw));
+}
+
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Component;
+struct RoutineStack;
+
+enum class WaitKind { None, NextFrame, Seconds, Until, EndOfFrame, PhysicsStep };
+
+// What a suspended routine waits for. Made by the Wait:: functions and awaited with co_await.
+struct WaitFor {
+    WaitKind kind = WaitKind::None;
+    double seconds = 0.0;
+    std::function<bool()> predicate;
+
+    bool await_ready() const noexcept { return false; }
+    template <class Promise>
+    void await_suspend(std::coroutine_handle<Promise> handle) {
+        Suspend(handle.promise().stack, handle);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    void Suspend(RoutineStack* stack, std::coroutine_handle<> handle);
+};
+
+namespace Wait {
+WaitFor NextFrame();
+WaitFor Seconds(double seconds);
+WaitFor EndOfFrame();
+WaitFor PhysicsStep();
+WaitFor Until(std::function<bool()> predicate);
+}  // namespace Wait
+
+// A stepped routine: a C++20 coroutine run by the engine across frames. Start it with
+// Component::StartRoutine; co_await a Wait:: value or another Routine (which then runs nested
+// and resumes this one when it returns). Write routines as member functions or capture-less
+// lambdas: the coroutine keeps its parameters, not a lambda's captures.
+class Routine {
+public:
+    struct promise_type {
+        RoutineStack* stack = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Awaiting a routine runs it nested inside the awaiting one.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+    Handle handle() const { return handle_; }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+private:
+    Handle handle_;
+};
+
+// The bookkeeping of one started routine and the routines nested in it.
+struct RoutineStack {
+    static uint64_t NextSequence();
+    Component* owner = nullptr;
+    std::string name;
+    Routine::Handle top;
+    std::coroutine_handle<> leaf;
+    WaitFor wait;
+    double waitStart = 0.0;
+    long long waitFrame = 0;
+    // Order of suspensions: a stage resumes only the waits made before it began.
+    uint64_t waitSequence = 0;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+};
+
+}  // namespace eng
