@@ -1,0 +1,50 @@
+#include "platform/store/TraceWriter.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace eng {
+
+std::unique_ptr<TraceWriter> TraceWriter::Open(const std::string& path, std::string* errorOut) {
+    if (path == "-") return std::unique_ptr<TraceWriter>(new TraceWriter(stdout, false));
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    if (!file) {
+        if (errorOut) *errorOut = "cannot open trace file '" + path + "': " + std::strerror(errno);
+        return nullptr;
+    }
+    auto writer = std::unique_ptr<TraceWriter>(new TraceWriter(file, true));
+    return writer;
+}
+
+TraceWriter::~TraceWriter() {
+    if (owned_) {
+        std::fclose(file_);
+    } else {
+        std::fflush(file_);
+    }
+}
+
+std::string TraceWriter::FormatLine(double t, int64_t frame, const std::string& event, const TraceFields& fields) {
+    nlohmann::ordered_json line;
+    // Game seconds to the microsecond keep lines short and runs comparable byte for byte.
+    line["t"] = std::round(t * 1e6) / 1e6;
+    line["frame"] = frame;
+    line["event"] = event;
+    for (const auto& [key, value] : fields) {
+        std::visit([&line, &key](const auto& v) { line[key] = v; }, value);
+    }
+    return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void TraceWriter::Write(const std::string& event, const TraceFields& fields) {
+    const std::string text = FormatLine(Time::Now(), Time::FrameCount(), event, fields);
+    std::fputs(text.c_str(), file_);
+    std::fputc('\n', file_);
+}
+
+}  // namespace eng

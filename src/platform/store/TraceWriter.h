@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/core/Trace.h"
+
+namespace eng {
+
+// Writes trace events and log lines as JSON Lines:
+// {"t":<game seconds>,"frame":<n>,"event":"<kind>",...fields}. "-" is standard output.
+class TraceWriter {
+public:
+    // Returns null (with errorOut set) when the file cannot be opened.
+    static std::unique_ptr<TraceWriter> Open(const std::string& path, std::string* errorOut);
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    void Write(const std::string& event, const TraceFields& fields);
+    static std::string FormatLine(double t, int64_t frame, const std::string& event, const TraceFields& fields);
+
+private:
+    TraceWriter(std::FILE* file, bool owned) : file_(file), owned_(owned) {}
+    std::FILE* file_;
+    bool owned_;
+};
+
+}  // namespace eng
