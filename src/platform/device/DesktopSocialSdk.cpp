@@ -1,5 +1,7 @@
 #include "platform/device/DesktopSocialSdk.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -11,6 +13,17 @@ nlohmann::ordered_json ToJson(const SocialParams& params) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
     for (const auto& [key, value] : params) std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
     return out;
+}
+
+// The SDK takes 32-bit floats: write the shortest decimal that reads back as the same float,
+// so 1.99f is written 1.99 rather than 1.9900000095367432.
+double ShortestDecimal(float value) {
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return std::strtod(text, nullptr);
 }
 }  // namespace
 
@@ -44,13 +57,13 @@ void DesktopSocialSdk::LogAppEvent(const std::string& name, std::optional<float>
                                    const SocialParams& params) {
     if (!Accepts(name)) return;
     nlohmann::ordered_json extra;
-    if (valueToSum) extra["valueToSum"] = *valueToSum;
+    if (valueToSum) extra["valueToSum"] = ShortestDecimal(*valueToSum);
     log_.Write(SDK_NAME, name, ToJson(params), extra);
 }
 
 void DesktopSocialSdk::LogPurchase(float amount, const std::string& currency, const SocialParams& params) {
     if (!Accepts(PURCHASE)) return;
-    log_.Write(SDK_NAME, PURCHASE, ToJson(params), {{"amount", amount}, {"currency", currency}});
+    log_.Write(SDK_NAME, PURCHASE, ToJson(params), {{"amount", ShortestDecimal(amount)}, {"currency", currency}});
 }
 
 bool DesktopSocialSdk::Accepts(const std::string& name) const {

@@ -49,15 +49,13 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Simulate(float dt) {
-    std::erase_if(particles_, [dt](Particle& p) {
-        p.age += dt;
-        return p.age >= p.lifetime;
-    });
     const Vec3 pull(0.0f, -GRAVITY * gravityModifier * dt, 0.0f);
     for (Particle& p : particles_) {
+        p.age += dt;
         p.velocity += pull;
         p.position += p.velocity * dt;
     }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
 
 void ParticleSystem::AdvanceEmission(float dt) {

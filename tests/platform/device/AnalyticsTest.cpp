@@ -129,7 +129,7 @@ TEST_F(AnalyticsTest, EveryEventIsOneValidJsonLineWithItsNameAndParameters) {
         {{"sdk", "attribution"}, {"name", "af_level_achieved"}, {"params", {{"af_level", "7"}}}},
         {{"sdk", "social"}, {"name", "fb_mobile_tutorial_completion"},
          {"params", {{"fb_content_id", "intro \"one\"\n"}, {"fb_success", 1}}}, {"valueToSum", 2.5}},
-        {{"sdk", "social"}, {"name", "purchase"}, {"params", {{"fb_num_items", 2}}}, {"currency", "EUR"}},
+        {{"sdk", "social"}, {"name", "purchase"}, {"params", {{"fb_num_items", 2}}}, {"amount", 1.99}, {"currency", "EUR"}},
         {{"sdk", "attribution"}, {"name", "_level_complete"}, {"params", {{"af_level", "7"}}}},
     };
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -137,7 +137,6 @@ TEST_F(AnalyticsTest, EveryEventIsOneValidJsonLineWithItsNameAndParameters) {
         for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(lines[i].at(key), value) << key;
         EXPECT_TRUE(lines[i].contains("t"));
     }
-    EXPECT_NEAR(lines[4]["amount"].get<double>(), 1.99, 1e-6);
     EXPECT_EQ(traced.size(), 6u);
     EXPECT_EQ(json::parse(traced[1]), json({{"fb_level", "7"}}));
     // The configuration never reaches the file.
