@@ -7,6 +7,12 @@ namespace eng {
 namespace {
 constexpr const char* HAPTIC_CONSTANTS = "android.view.HapticFeedbackConstants";
 constexpr const char* PERFORM_HAPTIC_FEEDBACK = "performHapticFeedback";
+
+std::string ObjectName(JavaObject object) {
+    std::string name = "#";
+    name += std::to_string(object.handle);
+    return name;
+}
 }  // namespace
 
 DesktopAndroidBridge::DesktopAndroidBridge()
@@ -38,10 +44,10 @@ JavaObject DesktopAndroidBridge::GetStaticObjectField(const std::string& classNa
 }
 
 JavaObject DesktopAndroidBridge::GetObjectField(JavaObject object, const std::string& field) {
-    lookups_.push_back("#" + std::to_string(object.handle) + "." + field);
+    lookups_.push_back(ObjectName(object) + "." + field);
     const auto it = objectFields_.find({object.handle, field});
     if (it == objectFields_.end()) {
-        Log("android bridge: no field " + field + " on object #" + std::to_string(object.handle));
+        Log("android bridge: no field " + field + " on object " + ObjectName(object));
         return JavaObject{};
     }
     return it->second;
@@ -50,7 +56,7 @@ JavaObject DesktopAndroidBridge::GetObjectField(JavaObject object, const std::st
 bool DesktopAndroidBridge::CallBooleanMethod(JavaObject object, const std::string& method, int32_t argument) {
     calls_.push_back(BridgeCall{object, method, argument});
     if (object != VIEW || method != PERFORM_HAPTIC_FEEDBACK) {
-        Log("android bridge: no method " + method + "(int) on object #" + std::to_string(object.handle));
+        Log("android bridge: no method " + method + "(int) on object " + ObjectName(object));
         return false;
     }
     Trace::Emit("haptic", {{"level", TraceInt(argument)}, {"constant", TraceText(ConstantName(argument))}});
