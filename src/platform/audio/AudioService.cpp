@@ -1,0 +1,26 @@
+#include "platform/audio/AudioService.h"
+
+#include "platform/audio/SdlMixerBackend.h"
+#include "platform/audio/SilentAudioBackend.h"
+
+namespace eng {
+
+AudioService::AudioService(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_unique<SilentAudioBackend>();
+}
+
+AudioBackend* AudioService::CurrentBackend() {
+    Engine* engine = Engine::TryCurrent();
+    AudioService* service = engine ? engine->TryService<AudioService>() : nullptr;
+    return service ? &service->Backend() : nullptr;
+}
+
+std::unique_ptr<AudioBackend> AudioService::MakeBackend(bool windowMode) {
+    if (windowMode) {
+        auto mixer = std::make_unique<SdlMixerBackend>();
+        if (mixer->IsOpen()) return mixer;
+    }
+    return std::make_unique<SilentAudioBackend>();
+}
+
+}  // namespace eng

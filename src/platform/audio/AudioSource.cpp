@@ -1,0 +1,136 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioService.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+
+namespace eng {
+namespace {
+constexpr double DUE_EPSILON = 1e-9;
+
+AudioSourceId NextSourceId() {
+    static AudioSourceId next = 1;
+    return next++;
+}
+}  // namespace
+
+AudioSource::Playback::Playback() : id(NextSourceId()) {}
+
+void AudioSource::Play() {
+    if (!clip || !CanPlay()) return;
+    TraceSound(*clip, 0.0);
+    if (playback_.paused && clip == playback_.mainClip) {
+        ResumeFromPause();
+        return;
+    }
+    if (playback_.paused) Stop();
+    StartMain(0.0);
+}
+
+void AudioSource::PlayDelayed(double seconds) {
+    if (!clip || !CanPlay()) return;
+    seconds = std::max(0.0, seconds);
+    TraceSound(*clip, seconds);
+    if (playback_.paused) {
+        Stop();
+    } else if (playback_.mainSent) {
+        Send(AudioRequestKind::StopMain);
+    }
+    StartMain(seconds);
+}
+
+void AudioSource::PlayOneShot(const AudioClipHandle& oneShot, float volumeScale) {
+    if (!oneShot || !CanPlay()) return;
+    TraceSound(*oneShot, 0.0);
+    Send(AudioRequestKind::PlayOneShot, oneShot, volumeScale);
+}
+
+void AudioSource::Pause() {
+    if (playback_.paused || (!playback_.voicesSent && !playback_.mainClip)) return;
+    playback_.paused = true;
+    playback_.pausedAt = Time::Now();
+    if (playback_.voicesSent) Send(AudioRequestKind::Pause);
+}
+
+void AudioSource::Stop() {
+    if (playback_.voicesSent) Send(AudioRequestKind::Stop);
+    playback_.voicesSent = false;
+    playback_.mainClip = nullptr;
+    playback_.mainSent = false;
+    playback_.paused = false;
+}
+
+bool AudioSource::IsPlaying() const {
+    if (!playback_.mainClip || playback_.paused) return false;
+    return playback_.mainLoop || Time::Now() < playback_.startAt + playback_.mainClip->Length();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() {
+    if (playback_.everSent) Send(AudioRequestKind::Release);
+}
+
+void AudioSource::Update() {
+    if (volume != playback_.sentVolume && playback_.voicesSent) Send(AudioRequestKind::SetVolume);
+    playback_.sentVolume = volume;
+    SendMainIfDue();
+}
+
+bool AudioSource::CanPlay() const {
+    if (IsActiveAndEnabled()) return true;
+    Log("AudioSource on '" + Owner().name + "' cannot play while it is inactive or disabled");
+    return false;
+}
+
+void AudioSource::StartMain(double delay) {
+    playback_.mainClip = clip;
+    playback_.mainLoop = loop;
+    playback_.startAt = Time::Now() + delay;
+    playback_.mainSent = false;
+    SendMainIfDue();
+}
+
+void AudioSource::ResumeFromPause() {
+    playback_.paused = false;
+    playback_.startAt += Time::Now() - playback_.pausedAt;
+    if (playback_.voicesSent) Send(AudioRequestKind::Resume);
+}
+
+void AudioSource::SendMainIfDue() {
+    if (!playback_.mainClip || playback_.mainSent || playback_.paused) return;
+    if (Time::Now() + DUE_EPSILON < playback_.startAt) return;
+    playback_.mainSent = true;
+    Send(AudioRequestKind::Play, playback_.mainClip);
+}
+
+void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, float volumeScale) {
+    if (kind == AudioRequestKind::Play || kind == AudioRequestKind::PlayOneShot) {
+        playback_.voicesSent = true;
+        playback_.everSent = true;
+    }
+    playback_.sentVolume = volume;
+    AudioBackend* backend = AudioService::CurrentBackend();
+    if (!backend) return;
+    AudioRequest request;
+    request.kind = kind;
+    request.source = playback_.id;
+    request.clip = sound;
+    request.volume = volume;
+    request.volumeScale = volumeScale;
+    request.loop = playback_.mainLoop;
+    backend->Submit(request);
+}
+
+void AudioSource::TraceSound(const AudioClip& sound, double delay) {
+    Trace::Emit("sound", {{"clip", TraceText(sound.name)}, {"delay", TraceNumber(delay)}});
+}
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace eng {
+
+// The desktop stand-in for analytics delivery: one JSON line per event appended to
+// analytics.jsonl in the data folder, {"t","frame","sdk","name","params",...}, and an
+// "analytics" trace event (sdk, name, params as JSON text). Keys and app ids are never written.
+class AnalyticsLog {
+public:
+    static constexpr const char* FILE_NAME = "analytics.jsonl";
+
+    explicit AnalyticsLog(const std::filesystem::path& dataDir);
+
+    const std::filesystem::path& Path() const { return path_; }
+    // extra holds further fields of the line (an object, or null for none).
+    void Write(const std::string& sdk, const std::string& name, const nlohmann::ordered_json& params,
+               const nlohmann::ordered_json& extra);
+
+private:
+    void Append(const std::string& line);
+
+    std::filesystem::path path_;
+    bool failureLogged_ = false;
+};
+
+}  // namespace eng
