@@ -1,6 +1,5 @@
 #include "platform/store/RecordWriter.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -15,10 +14,7 @@ std::string Quoted(const std::string& text) { return json_values::Dump(nlohmann:
 std::string Number(int32_t value) { return std::to_string(value); }
 
 std::string Number(float value) {
-    if (!std::isfinite(value)) return "null";
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
+    return std::isfinite(value) ? json_values::ShortestText(value) : "null";
 }
 
 template <class T, class Write>

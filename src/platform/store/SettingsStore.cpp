@@ -1,7 +1,7 @@
 #include "platform/store/SettingsStore.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -43,9 +43,7 @@ bool ReadWhole(const std::filesystem::path& file, std::string& text) {
 
 // The shortest decimal that reads back as `value`, so 0.1f is saved as 0.1.
 double ShortestDecimal(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::strtod(std::string(text, end).c_str(), nullptr);
+    return std::strtod(json_values::ShortestText(value).c_str(), nullptr);
 }
 
 template <class T, class Convert>
