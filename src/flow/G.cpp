@@ -37,7 +37,9 @@ std::string OneDecimal(float quotient) {
 
 std::string TwoDigits(int value) {
     const int64_t magnitude = value < 0 ? -static_cast<int64_t>(value) : value;
-    return (value < 0 ? "-" : "") + std::string(magnitude < 10 ? "0" : "") + std::to_string(magnitude);
+    std::string text = value < 0 ? "-" : "";
+    if (magnitude < 10) text += '0';
+    return text += std::to_string(magnitude);
 }
 
 }  // namespace

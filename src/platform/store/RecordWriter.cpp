@@ -20,7 +20,10 @@ std::string Number(float value) {
 template <class T, class Write>
 std::string List(const std::vector<T>& values, Write write) {
     std::string text = "[";
-    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + write(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) text += ',';
+        text += write(values[i]);
+    }
     return text + "]";
 }
 

@@ -209,7 +209,7 @@ bool SettingsStore::Save() {
     std::string error;
     bool ok = false;
     if (keepFile_) {
-        error = "the unreadable file there is kept for inspection";
+        error = "the unreadable file there is kept so it can be recovered";
     } else {
         ok = AtomicFile::Write(file_, Text(), error, rawWrite_);
     }
