@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+namespace eng {
+class RecordReader;
+}
+
+// The speed bands of one gear, shared by every car (km/h). The gear drives with
+// acceleration[i] from the start of band i: minSpeed, minIncreaseSpeed, minRightSwitchSpeed,
+// maxRightSwitchSpeed; [minRightSwitchSpeed, maxRightSwitchSpeed] is the right-switch window
+// and the drive is cut at maxSpeed.
+struct CarRankData {
+    int Grade = 0;
+    float minSpeed = 0.0f;
+    float minIncreaseSpeed = 0.0f;
+    float minRightSwitchSpeed = 0.0f;
+    float maxRightSwitchSpeed = 0.0f;
+    float maxSpeed = 0.0f;
+    std::vector<float> acceleration;
+
+    void ReadFields(eng::RecordReader& reader);
+};

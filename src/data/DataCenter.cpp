@@ -1,0 +1,82 @@
+#include "data/DataCenter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "data/DataManager.h"
+#include "data/TransformDictionary.h"
+#include "flow/G.h"
+#include "platform/core/Log.h"
+#include "platform/store/RecordError.h"
+#include "platform/store/Resources.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+constexpr const char* GAME_DATA = "game_data";
+constexpr const char* DATA_CENTER_UNREADABLE = "data_center_unreadable";
+
+int Saturated(int64_t amount) {
+    return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int DataCenter::GetItemAmount(const std::string& itemKey) const {
+    const int* held = items.Find(itemKey);
+    return held ? *held : 0;
+}
+
+bool DataCenter::HasEnoughItems(const std::string& itemKey, int targetAmount) const {
+    return GetItemAmount(itemKey) >= targetAmount;
+}
+
+bool DataCenter::UseItem(const std::string& itemKey, int amount) {
+    const int held = GetItemAmount(itemKey);
+    if (held < amount) return false;
+    items.Set(itemKey, Saturated(static_cast<int64_t>(held) - amount));
+    return true;
+}
+
+void DataCenter::AddItem(const std::string& itemKey, int amount) {
+    items.Set(itemKey, Saturated(static_cast<int64_t>(GetItemAmount(itemKey)) + amount));
+}
+
+bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(G::MONEY, amount); }
+
+int DataCenter::GetMoney() const { return GetItemAmount(G::MONEY); }
+
+void DataCenter::AddMoney(int amount) { AddItem(G::MONEY, amount); }
+
+void DataCenter::UseMoney(int amount) { UseItem(G::MONEY, amount); }
+
+bool DataCenter::Save() {
+    eng::SettingsStore& store = eng::SettingsStore::Current();
+    store.SetString(G::DATA_CENTER, TransformDictionary(items).ToJson());
+    return store.Save();
+}
+
+void DataCenter::Load() {
+    GameData table = DataManager::GetInstance().ReadObject<GameData>(GAME_DATA);
+    table.Init();
+    table.Validate(eng::Resources::FileFor(GAME_DATA).string());
+    gd = std::move(table);
+    LoadWallet();
+}
+
+void DataCenter::LoadWallet() {
+    eng::SettingsStore& store = eng::SettingsStore::Current();
+    const std::string text = store.GetString(G::DATA_CENTER, "");
+    if (text.empty()) return;
+    try {
+        items = TransformDictionary::FromJson(text, std::string("setting \"") + G::DATA_CENTER + "\"").ToDictionary();
+    } catch (const eng::RecordError& error) {
+        // The text is the only copy of the player's money: keep it where nothing overwrites it.
+        store.SetString(DATA_CENTER_UNREADABLE, text);
+        store.DeleteKey(G::DATA_CENTER);
+        items = ItemDictionary();
+        eng::Log(std::string("Saved wallet unreadable (") + error.what() + "); kept under \"" +
+                 DATA_CENTER_UNREADABLE + "\", starting with an empty wallet");
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "data/GameData.h"
+#include "data/ItemDictionary.h"
+
+// The wallet of counted items (money under "Money") and the loaded configuration table.
+// The game has one, G::dc. The wallet is kept in the settings store (reached through
+// eng::SettingsStore::Current()) under "data_center".
+class DataCenter {
+public:
+    // The configuration table; none until the first Load().
+    std::optional<GameData> gd;
+    ItemDictionary items;
+
+    constexpr DataCenter() = default;
+
+    int GetItemAmount(const std::string& itemKey) const;
+    bool HasEnoughItems(const std::string& itemKey, int targetAmount) const;
+    // False, and no change, when less than `amount` is held.
+    bool UseItem(const std::string& itemKey, int amount);
+    // Amounts stop at the 32-bit limits instead of wrapping round.
+    void AddItem(const std::string& itemKey, int amount);
+    bool HasEnoughMoney(int amount) const;
+    int GetMoney() const;
+    void AddMoney(int amount);
+    void UseMoney(int amount);
+
+    // Writes the wallet under "data_center" and flushes the settings store; false when the
+    // flush failed (the store has logged why).
+    bool Save();
+    // Reads "game_data" and the saved wallet. Bad game data throws GameDataError and changes
+    // nothing. A saved wallet that cannot be read is kept under "data_center_unreadable"
+    // with a log line, and the wallet starts empty.
+    void Load();
+
+private:
+    void LoadWallet();
+};

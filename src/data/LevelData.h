@@ -1,0 +1,14 @@
+#pragma once
+
+namespace eng {
+class RecordReader;
+}
+
+// One level of the table; level number N races the level whose id is N.
+struct LevelData {
+    int id = 0;
+    int showAd = 0;
+    int carId = 0;
+
+    void ReadFields(eng::RecordReader& reader);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+// Scene names.
+struct Scenes {
+    Scenes() = delete;
+
+    static constexpr const char* PLAY_SCENE = "PlayScene";
+    static constexpr const char* SHOP_SCENE = "ShopScene";
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Trace.h"
+#include "platform/store/AtomicFile.h"
+
+namespace eng {
+
+// Keys holding integers, floats or texts, kept in memory and saved as a whole to
+// settings.json in the data folder: {"ints":{…},"floats":{…},"texts":{…}}.
+// A key holds one type at a time; setting it with another type replaces it.
+// Saved by Save(), before every scene load and when the store goes away (program end),
+// the last two only when something changed. Every set and save emits a "settings" trace
+// event: key and value with flush false on a set, flush true (and ok) on a save.
+class SettingsStore : public EngineService {
+public:
+    static constexpr const char* FILE_NAME = "settings.json";
+
+    // Reads `folder`/settings.json. A missing file gives an empty store; an unreadable or
+    // wrongly typed one is renamed to settings.json.bad-<UTC time> (never overwritten) with a
+    // log line, and the store starts empty.
+    explicit SettingsStore(std::filesystem::path folder, AtomicFile::RawWrite rawWrite = {});
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+    ~SettingsStore() override;
+
+    // The store of the running engine; a missing store is a set-up fault and stops the program.
+    static SettingsStore& Current();
+
+    bool HasKey(const std::string& key) const;
+    // The stored value, or `defaultValue` when the key is absent or holds another type.
+    int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void SetInt(const std::string& key, int32_t value);
+    // A value that is not finite cannot be written as JSON: it is refused with a log line.
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+
+    // Writes the whole store atomically. False, with a log line, when the file could not be
+    // replaced; the previous file is then left as it was.
+    bool Save();
+
+    const std::filesystem::path& File() const { return file_; }
+
+    void OnSceneUnloading() override;
+
+private:
+    void Load();
+    bool Parse(const std::string& text, std::string& problem);
+    void MoveAside(const std::string& problem);
+    void Forget(const std::string& key);
+    void Changed(const std::string& key, TraceValue value);
+    std::string Text() const;
+    void SaveIfChanged();
+
+    std::filesystem::path file_;
+    AtomicFile::RawWrite rawWrite_;
+    std::map<std::string, int32_t> ints_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, std::string> texts_;
+    bool changed_ = false;
+    // Set when an unreadable file could not be moved aside: it is then never overwritten.
+    bool keepFile_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "data/DataCenter.h"
+#include "data/DataTestWorld.h"
+#include "data/TransformDictionary.h"
+
+namespace {
+
+constexpr int MAX = std::numeric_limits<int>::max();
+constexpr int MIN = std::numeric_limits<int>::min();
+
+struct WalletTest : testing::Test {
+    WalletTest() { world.WriteGameData(SMALL_TABLE); }
+
+    // A wallet as the play scene gets it: saved text (if any), then Load().
+    DataCenter LoadedWith(const std::string& saved) {
+        if (!saved.empty()) world.Store().SetString("data_center", saved);
+        DataCenter dc;
+        dc.Load();
+        return dc;
+    }
+
+    DataTestWorld world;
+};
+
+}  // namespace
+
+TEST_F(WalletTest, FirstRunHasNoMoneyAndTheFirstRewardIsStoredExactly) {
+    DataCenter dc = LoadedWith("");
+    EXPECT_EQ(dc.GetMoney(), 0);
+    dc.AddMoney(100);
+    EXPECT_TRUE(dc.Save());
+    EXPECT_EQ(world.Store().GetString("data_center"), R"({"keys":["Money"],"values":[100]})");
+    world.Restart();
+    EXPECT_EQ(world.Store().GetString("data_center"), R"({"keys":["Money"],"values":[100]})");
+    EXPECT_EQ(LoadedWith("").GetMoney(), 100);
+}
+
+TEST_F(WalletTest, SavedKeysKeepTheirOrder) {
+    DataCenter dc = LoadedWith(R"({"keys":["Money","Gem"],"values":[5,2]})");
+    EXPECT_EQ(dc.GetMoney(), 5);
+    EXPECT_EQ(dc.GetItemAmount("Gem"), 2);
+    dc.Save();
+    EXPECT_EQ(world.Store().GetString("data_center"), R"({"keys":["Money","Gem"],"values":[5,2]})");
+
+    DataCenter fresh = LoadedWith("");
+    fresh.AddItem("Gem", 1);
+    fresh.AddMoney(3);
+    EXPECT_EQ(TransformDictionary(fresh.items).ToJson(), R"({"keys":["Money","Gem"],"values":[8,3]})");
+}
+
+TEST_F(WalletTest, AnEmptyWalletIsSavedWithEmptyLists) {
+    DataCenter dc;
+    dc.Save();
+    EXPECT_EQ(world.Store().GetString("data_center"), R"({"keys":[],"values":[]})");
+}
+
+TEST_F(WalletTest, LoadReplacesTheWalletOnlyWhenOneIsSaved) {
+    DataCenter dc = LoadedWith("");
+    dc.AddMoney(7);
+    dc.Load();
+    EXPECT_EQ(dc.GetMoney(), 7);
+    world.Store().SetString("data_center", R"({"keys":["Money"],"values":[2]})");
+    dc.Load();
+    EXPECT_EQ(dc.GetMoney(), 2);
+}
+
+TEST_F(WalletTest, UseItemSpendsOnlyWhatIsHeld) {
+    const std::tuple<int, int, bool, int> cases[] = {{5, 10, false, 5}, {10, 10, true, 0}, {12, 10, true, 2}};
+    for (const auto& [held, amount, spent, left] : cases) {
+        DataCenter dc;
+        dc.AddMoney(held);
+        EXPECT_EQ(dc.HasEnoughMoney(amount), spent) << held;
+        EXPECT_EQ(dc.UseItem("Money", amount), spent) << held;
+        EXPECT_EQ(dc.GetMoney(), left) << held;
+    }
+    DataCenter dc;
+    dc.AddMoney(3);
+    dc.UseMoney(5);
+    EXPECT_EQ(dc.GetMoney(), 3);
+}
+
+TEST_F(WalletTest, AKeyNeverAddedHoldsNothingUntilAdded) {
+    DataCenter dc;
+    EXPECT_EQ(dc.GetItemAmount("Gem"), 0);
+    EXPECT_FALSE(dc.HasEnoughItems("Gem", 1));
+    EXPECT_TRUE(dc.HasEnoughItems("Gem", 0));
+    dc.AddItem("Gem", 4);
+    EXPECT_EQ(dc.GetItemAmount("Gem"), 4);
+    dc.AddMoney(-30);
+    EXPECT_EQ(dc.GetMoney(), -30);
+}
+
+TEST_F(WalletTest, AmountsStopAtThe32BitLimits) {
+    DataCenter dc;
+    dc.AddMoney(MAX - 50);
+    dc.AddMoney(100);
+    EXPECT_EQ(dc.GetMoney(), MAX);
+    dc.AddItem("Debt", MIN + 1);
+    dc.AddItem("Debt", -2);
+    EXPECT_EQ(dc.GetItemAmount("Debt"), MIN);
+    EXPECT_TRUE(dc.UseItem("Money", -1));
+    EXPECT_EQ(dc.GetMoney(), MAX);
+}
+
+TEST_F(WalletTest, ASaveThatCannotReachTheDiskSaysSo) {
+    world.folder.Write("data-as-file", "");
+    eng::Engine engine;
+    engine.EmplaceService<eng::SettingsStore>(world.folder.Path() / "data-as-file");
+    DataCenter dc;
+    dc.AddMoney(1);
+    EXPECT_FALSE(dc.Save());
+}
+
+struct UnreadableWalletTest : WalletTest, testing::WithParamInterface<const char*> {};
+
+TEST_P(UnreadableWalletTest, IsKeptAsideAndTheWalletStartsEmpty) {
+    world.Store().SetInt("Level", 4);
+    DataCenter dc;
+    dc.AddMoney(9);
+    world.Store().SetString("data_center", GetParam());
+    dc.Load();
+    EXPECT_EQ(dc.GetMoney(), 0);
+    EXPECT_EQ(dc.items.Count(), 0u);
+    EXPECT_TRUE(world.Logged("Saved wallet unreadable"));
+    EXPECT_TRUE(world.Logged("data_center_unreadable"));
+    ASSERT_TRUE(dc.gd);
+
+    world.Restart();
+    EXPECT_EQ(world.Store().GetString("data_center_unreadable"), GetParam());
+    EXPECT_EQ(world.Store().GetInt("Level"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, UnreadableWalletTest,
+                         testing::Values("Money=5", R"({"keys":["Money"],"values":[]})",
+                                         R"({"keys":["Money","Money"],"values":[1,2]})", R"({"keys":["Money"]})",
+                                         R"({"keys":["Money"],"values":["5"]})",
+                                         R"({"keys":["Money"],"values":[3000000000]})", "[]"));

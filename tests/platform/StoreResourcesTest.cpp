@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/StoreTempFolder.h"
+#include "platform/store/Resources.h"
+
+using eng::ResourceStatus;
+using eng::Resources;
+using testing::HasSubstr;
+
+namespace {
+
+struct ResourcesTest : testing::Test {
+    ResourcesTest() { Resources::SetFolder(folder.Path() / "assets"); }
+    ~ResourcesTest() override { Resources::SetFolder({}); }
+    StoreTempFolder folder;
+};
+
+}  // namespace
+
+TEST_F(ResourcesTest, ANameWithoutExtensionMeansItsJsonFile) {
+    folder.Write("assets/game_data.json", "{}");
+    folder.Write("assets/ui/labels.txt", "a label");
+    const eng::ResourceText table = Resources::Load("game_data");
+    ASSERT_TRUE(table) << table.error;
+    EXPECT_EQ(table.text, "{}");
+    EXPECT_EQ(table.file, (folder.Path() / "assets" / "game_data.json").string());
+    EXPECT_EQ(Resources::Load("ui/labels.txt").text, "a label");
+}
+
+TEST_F(ResourcesTest, AMissingResourceIsAnErrorValue) {
+    const eng::ResourceText missing = Resources::Load("game_data");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.status, ResourceStatus::Missing);
+    EXPECT_THAT(missing.error, HasSubstr("\"game_data\" not found"));
+}
+
+TEST_F(ResourcesTest, NamesThatLeaveTheFolderAreRefused) {
+    folder.Write("secret.json", "{}");
+    folder.Write("assets/a/b.json", "{}");
+    for (const char* name : {"../x", "/etc/passwd", "a/../../b", "..", "../secret", "a/../b", "", "a\\b"}) {
+        const eng::ResourceText refused = Resources::Load(name);
+        EXPECT_EQ(refused.status, ResourceStatus::Refused) << name;
+        EXPECT_THAT(refused.error, HasSubstr("refused")) << name;
+        EXPECT_TRUE(refused.text.empty()) << name;
+    }
+}
+
+TEST_F(ResourcesTest, ALinkOutOfTheFolderIsRefused) {
+    folder.Write("secret.json", "{}");
+    std::filesystem::create_directories(folder.Path() / "assets");
+    std::filesystem::create_symlink(folder.Path() / "secret.json", folder.Path() / "assets" / "leak.json");
+    EXPECT_EQ(Resources::Load("leak").status, ResourceStatus::Refused);
+}
+
+TEST(StoreResources, WithoutAnAssetsFolderTheSourceTreeIsUsed) {
+    Resources::SetFolder({});
+    // Test programs are not built beside an assets folder.
+    EXPECT_EQ(Resources::Folder(), std::filesystem::path(SHIFTLINE_SOURCE_ASSETS));
+}
