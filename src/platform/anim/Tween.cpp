@@ -1,0 +1,43 @@
+#include "platform/anim/Tween.h"
+
+#include "platform/anim/FloatTween.h"
+#include "platform/anim/MoveTween.h"
+#include "platform/anim/RotateTween.h"
+#include "platform/anim/ShakeTween.h"
+#include "platform/anim/TweenSystem.h"
+
+namespace eng {
+
+TweenHandle Tween::LocalMove(GameObject* object, const Vec3& to, float seconds) {
+    return TweenSystem::Current().Add(std::make_shared<MoveTween>(object, to, seconds));
+}
+
+TweenHandle Tween::LocalRotate(GameObject* object, const Vec3& eulerDegrees, float seconds) {
+    return LocalRotate(object, Euler(eulerDegrees), seconds);
+}
+
+TweenHandle Tween::LocalRotate(GameObject* object, const Quat& to, float seconds) {
+    return TweenSystem::Current().Add(std::make_shared<RotateTween>(object, to, seconds));
+}
+
+TweenHandle Tween::ShakePosition(GameObject* object, float seconds, const Vec3& strength, int vibrato,
+                                 float randomness, bool fadeOut) {
+    return TweenSystem::Current().Add(std::make_shared<ShakeTween>(object, ShakeTarget::LocalPosition, seconds,
+                                                                   strength, vibrato, randomness, fadeOut));
+}
+
+TweenHandle Tween::ShakeRotation(GameObject* object, float seconds, const Vec3& strength, int vibrato,
+                                 float randomness, bool fadeOut) {
+    return TweenSystem::Current().Add(std::make_shared<ShakeTween>(object, ShakeTarget::LocalRotation, seconds,
+                                                                   strength, vibrato, randomness, fadeOut));
+}
+
+TweenHandle Tween::To(Lifetime* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
+                      float seconds) {
+    return TweenSystem::Current().Add(
+        std::make_shared<FloatTween>(owner, std::move(getter), std::move(setter), to, seconds));
+}
+
+void Tween::Kill(const Lifetime* target) { TweenSystem::Current().Kill(target); }
+
+}  // namespace eng
