@@ -26,8 +26,8 @@ public:
                                      float randomness, bool fadeOut);
     // A float through a getter (read at the start) and a setter; dropped when owner (the
     // object or component the functions touch) is destroyed.
-    static TweenHandle To(Lifetime* owner, std::function<float()> getter, std::function<void(float)> setter,
-                          float to, float seconds);
+    static TweenHandle To(Lifetime* owner, std::function<float()> getter, std::function<void(float)> setter, float to,
+                          float seconds);
     // Stops every tween on this object (or owner), without completion callbacks.
     static void Kill(const Lifetime* target);
 };

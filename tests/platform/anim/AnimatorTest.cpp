@@ -30,14 +30,15 @@ AnimationTrack Scale(std::vector<eng::Keyframe> keys) { return {"", AnimatedProp
 // The money text: a gentle idle pulse by default, a pop on "Blow" that also tints the label.
 void AddMoneyClips(Animator& animator) {
     animator.AddClip(AnimationClip{"idle", true, "", {Scale({{0.0f, Vec3(1)}, {1.0f, Vec3(1.1f)}, {2.0f, Vec3(1)}})}});
+    animator.AddClip(AnimationClip{"Blow",
+                                   false,
+                                   "idle",
+                                   {Scale({{0.0f, Vec3(1)}, {0.1f, Vec3(1.4f)}, {0.3f, Vec3(1)}}),
+                                    AnimationTrack{"label", AnimatedProperty::Color, {{0.0f, WHITE}, {0.3f, GOLD}}}}});
     animator.AddClip(AnimationClip{
-        "Blow",
-        false,
-        "idle",
-        {Scale({{0.0f, Vec3(1)}, {0.1f, Vec3(1.4f)}, {0.3f, Vec3(1)}}),
-         AnimationTrack{"label", AnimatedProperty::Color, {{0.0f, WHITE}, {0.3f, GOLD}}}}});
-    animator.AddClip(AnimationClip{"drop", false, "", {{"", AnimatedProperty::LocalPosition, {{0.0f, Vec3(0)}, {0.5f, Vec3(0, -1, 0)}}}}});
-    animator.AddClip(AnimationClip{"spin", true, "", {{"", AnimatedProperty::LocalRotation, {{0.0f, Vec3(0)}, {1.0f, Vec3(0, 360, 0)}}}}});
+        "drop", false, "", {{"", AnimatedProperty::LocalPosition, {{0.0f, Vec3(0)}, {0.5f, Vec3(0, -1, 0)}}}}});
+    animator.AddClip(AnimationClip{
+        "spin", true, "", {{"", AnimatedProperty::LocalRotation, {{0.0f, Vec3(0)}, {1.0f, Vec3(0, 360, 0)}}}}});
     animator.SetDefaultClip("idle");
     animator.AddTransition("Blow", "Blow");
 }

@@ -125,7 +125,8 @@ TEST_F(TweenTest, TurnTakesTheShortWayRound) {
         const Quat to = eng::Euler(0, c.toYaw, 0) * (c.flipSign ? -1.0f : 1.0f);
         auto turn = Tween::LocalRotate(cam, to, 1.0f).SetEase(Ease::Linear);
         Frames(30);
-        EXPECT_LT(eng::Angle(cam->localRotation, eng::Euler(0, c.halfwayYaw, 0)), 0.05f) << c.fromYaw << "→" << c.toYaw;
+        const float offHalfway = eng::Angle(cam->localRotation, eng::Euler(0, c.halfwayYaw, 0));
+        EXPECT_LT(offHalfway, 0.05f) << c.fromYaw << " to " << c.toYaw;
         while (turn.IsActive()) engine.Frame(FRAME);
         EXPECT_TRUE(SameRotation(cam->localRotation, to));
     }
@@ -240,7 +241,9 @@ TEST_F(TweenTest, TweensOfADestroyedObjectAreDroppedWithoutCompleting) {
     Tween::LocalMove(cam, Vec3(5, 0, 0), 1.0f).OnComplete([&] { ++completions; });
     Tween::ShakeRotation(cam, 1.0f, Vec3(1, 1, 1), 10, 90.0f, true).OnComplete([&] { ++completions; });
     float fov = 60.0f;
-    Tween::To(cam, [&] { return fov; }, [&](float v) { fov = v; }, 65.0f, 1.0f).OnComplete([&] { ++completions; });
+    Tween::To(
+        cam, [&] { return fov; }, [&](float v) { fov = v; }, 65.0f, 1.0f)
+        .OnComplete([&] { ++completions; });
     auto survivor = Tween::LocalMove(engine.Find("other"), Vec3(1, 0, 0), 1.0f);
     Frames(10);
     eng::Destroy(cam);
@@ -273,7 +276,13 @@ TEST_F(TweenTest, KillStopsAnObjectsTweensWhereTheyAre) {
 TEST_F(TweenTest, FloatTweenDrivesASetterToItsExactEnd) {
     float fov = 60.0f;
     std::vector<float> written;
-    Tween::To(cam, [&] { return fov; }, [&](float v) { fov = v; written.push_back(v); }, 65.0f, 1.0f / 3.0f);
+    Tween::To(
+        cam, [&] { return fov; },
+        [&](float v) {
+            fov = v;
+            written.push_back(v);
+        },
+        65.0f, 1.0f / 3.0f);
     Frames(30);
     EXPECT_EQ(fov, 65.0f);
     ASSERT_EQ(written.size(), 20u);
