@@ -10,7 +10,8 @@ namespace eng {
 // one never stops another on the same value, and the later one writes last while both run.
 // A tween reads its start value when it first advances and writes its exact end value once
 // its duration has passed, whatever the length of the last frame. Moves, turns and value
-// tweens ease out-quad unless told otherwise; shakes run on linear time.
+// tweens ease out-quad unless told otherwise; shakes run on linear time. Tweens run on
+// inactive objects too.
 class Tween {
 public:
     static TweenHandle LocalMove(GameObject* object, const Vec3& to, float seconds);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/anim/Tween.h"
@@ -36,6 +38,14 @@ protected:
     eng::GameObject* cam = nullptr;
 };
 
+// Notes the x position its object has in Update and in LateUpdate.
+class PositionProbe : public eng::Component {
+public:
+    void Update() override { seen.push_back({"update", Owner().localPosition.x}); }
+    void LateUpdate() override { seen.push_back({"late", Owner().localPosition.x}); }
+    std::vector<std::pair<std::string, float>> seen;
+};
+
 bool SameRotation(const Quat& a, const Quat& b) { return std::fabs(glm::dot(a, b)) > 1.0f - 1e-6f; }
 
 TEST(Ease, EveryCurveRunsFromZeroToOneWithoutLeavingIt) {
@@ -54,6 +64,16 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutLeavingIt) {
     EXPECT_FLOAT_EQ(eng::ApplyEase(Ease::OutQuad, 0.5f), 0.75f);
     EXPECT_FLOAT_EQ(eng::ApplyEase(Ease::InQuad, 0.5f), 0.25f);
     EXPECT_FLOAT_EQ(eng::ApplyEase(Ease::InOutCubic, 0.5f), 0.5f);
+}
+
+TEST_F(TweenTest, TweensWriteBetweenUpdateAndLateUpdate) {
+    auto* probe = cam->AddComponent<PositionProbe>();
+    engine.Frame(FRAME);
+    Tween::LocalMove(cam, Vec3(1, 0, 0), 2.0f * FRAME).SetEase(Ease::Linear);
+    Frames(2);
+    const std::vector<std::pair<std::string, float>> expected{
+        {"update", 0.0f}, {"late", 0.0f}, {"update", 0.0f}, {"late", 0.5f}, {"update", 0.5f}, {"late", 1.0f}};
+    EXPECT_EQ(probe->seen, expected);
 }
 
 TEST_F(TweenTest, MoveEasesOutQuadUnlessTold) {
