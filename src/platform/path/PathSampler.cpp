@@ -1,0 +1,153 @@
+#include "platform/path/PathSampler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/path/CubicBezier.h"
+
+namespace eng {
+namespace {
+// The fine walk along each segment that arc length is measured on.
+constexpr float FINE_STEP = 0.01f;
+constexpr int MIN_FINE_STEPS = 16;
+constexpr int MAX_FINE_STEPS = 100000;
+constexpr float TINY = 1e-6f;
+
+// A place on the chain: segment index plus the curve parameter in it, as one number.
+struct ArcPoint {
+    double distance;
+    double u;
+};
+
+class Chain {
+public:
+    Chain(const std::vector<Vec3>& points, const std::vector<float>& rolls) : rolls_(rolls) {
+        for (size_t i = 0; i + 3 < points.size(); i += 3)
+            segments_.push_back(CubicBezier{points[i], points[i + 1], points[i + 2], points[i + 3]});
+    }
+
+    size_t SegmentCount() const { return segments_.size(); }
+    const CubicBezier& Segment(size_t i) const { return segments_[i]; }
+
+    void Split(double u, size_t& segment, float& t) const {
+        const double last = static_cast<double>(segments_.size() - 1);
+        const double s = std::clamp(std::floor(u), 0.0, last);
+        segment = static_cast<size_t>(s);
+        t = static_cast<float>(std::clamp(u - s, 0.0, 1.0));
+    }
+
+    Vec3 Point(double u) const {
+        size_t s;
+        float t;
+        Split(u, s, t);
+        return segments_[s].Point(t);
+    }
+
+    Vec3 Forward(double u, const Vec3& previous) const {
+        size_t s;
+        float t;
+        Split(u, s, t);
+        Vec3 d = segments_[s].Derivative(t);
+        // Where a control sits on its anchor the derivative vanishes: look a little either side.
+        if (glm::length(d) < TINY)
+            d = segments_[s].Point(std::min(t + 1e-3f, 1.0f)) - segments_[s].Point(std::max(t - 1e-3f, 0.0f));
+        return glm::length(d) < TINY ? previous : glm::normalize(d);
+    }
+
+    float Roll(double u) const {
+        size_t s;
+        float t;
+        Split(u, s, t);
+        const float a = AnchorRoll(s);
+        return a + (AnchorRoll(s + 1) - a) * t;
+    }
+
+private:
+    float AnchorRoll(size_t anchor) const { return anchor < rolls_.size() ? rolls_[anchor] : 0.0f; }
+
+    std::vector<CubicBezier> segments_;
+    const std::vector<float>& rolls_;
+};
+
+// Arc length against the chain parameter, measured on a fine walk.
+std::vector<ArcPoint> MeasureArc(const Chain& chain) {
+    std::vector<ArcPoint> arc{{0.0, 0.0}};
+    Vec3 previous = chain.Segment(0).p0;
+    for (size_t s = 0; s < chain.SegmentCount(); ++s) {
+        const float estimate = chain.Segment(s).ControlLength() / FINE_STEP;
+        const int steps = std::clamp(static_cast<int>(std::ceil(estimate)), MIN_FINE_STEPS, MAX_FINE_STEPS);
+        for (int k = 1; k <= steps; ++k) {
+            const double u = static_cast<double>(s) + static_cast<double>(k) / steps;
+            const Vec3 p = chain.Segment(s).Point(static_cast<float>(k) / static_cast<float>(steps));
+            arc.push_back({arc.back().distance + glm::length(p - previous), u});
+            previous = p;
+        }
+    }
+    return arc;
+}
+
+// The chain parameter at each distance i × spacing, walking the arc table once.
+std::vector<double> EvenParameters(const std::vector<ArcPoint>& arc, size_t count, double spacing) {
+    std::vector<double> us(count + 1);
+    size_t k = 0;
+    for (size_t i = 0; i <= count; ++i) {
+        const double target = spacing * static_cast<double>(i);
+        while (k + 2 < arc.size() && arc[k + 1].distance < target) ++k;
+        const ArcPoint& a = arc[k];
+        const ArcPoint& b = arc[std::min(k + 1, arc.size() - 1)];
+        const double span = b.distance - a.distance;
+        const double f = span > 0.0 ? std::clamp((target - a.distance) / span, 0.0, 1.0) : 0.0;
+        us[i] = a.u + (b.u - a.u) * f;
+    }
+    us.back() = arc.back().u;
+    return us;
+}
+
+Vec3 SquareTo(const Vec3& forward, const Vec3& up) {
+    Vec3 n = up - forward * glm::dot(up, forward);
+    if (glm::length(n) < TINY) n = glm::cross(forward, std::fabs(forward.x) < 0.9f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    return glm::normalize(n);
+}
+
+// The double-reflection step: carries the normal from one sample to the next without twist.
+Vec3 CarryNormal(const PathSample& from, const Vec3& normal, const Vec3& toPosition, const Vec3& toForward) {
+    const Vec3 v1 = toPosition - from.position;
+    const float c1 = glm::dot(v1, v1);
+    if (c1 < TINY * TINY) return SquareTo(toForward, normal);
+    const Vec3 reflectedNormal = normal - v1 * (2.0f / c1 * glm::dot(v1, normal));
+    const Vec3 reflectedForward = from.forward - v1 * (2.0f / c1 * glm::dot(v1, from.forward));
+    const Vec3 v2 = toForward - reflectedForward;
+    const float c2 = glm::dot(v2, v2);
+    const Vec3 carried =
+        c2 < TINY * TINY ? reflectedNormal : reflectedNormal - v2 * (2.0f / c2 * glm::dot(v2, reflectedNormal));
+    return SquareTo(toForward, carried);
+}
+}  // namespace
+
+SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vector<float>& rolls, const Vec3& startUp,
+                                float maxSpacing) {
+    if (points.empty()) return SampledPath();
+    const Chain chain(points, rolls);
+    if (chain.SegmentCount() == 0) return SampledPath({PathSample{points.front()}}, 0.0f);
+
+    const std::vector<ArcPoint> arc = MeasureArc(chain);
+    const double length = arc.back().distance;
+    const size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil(length / maxSpacing)));
+    const double spacing = length / static_cast<double>(count);
+    const std::vector<double> us = EvenParameters(arc, count, spacing);
+
+    std::vector<PathSample> samples(us.size());
+    Vec3 forward = chain.Forward(0.0, Vec3(0, 0, 1));
+    Vec3 normal = SquareTo(forward, startUp);
+    for (size_t i = 0; i < us.size(); ++i) {
+        PathSample& s = samples[i];
+        s.position = chain.Point(us[i]);
+        s.distance = static_cast<float>(spacing * static_cast<double>(i));
+        s.forward = forward = chain.Forward(us[i], forward);
+        if (i > 0) normal = CarryNormal(samples[i - 1], normal, s.position, s.forward);
+        s.up = AngleAxis(chain.Roll(us[i]), s.forward) * normal;
+    }
+    return SampledPath(std::move(samples), static_cast<float>(spacing));
+}
+
+}  // namespace eng

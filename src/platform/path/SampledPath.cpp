@@ -1,0 +1,77 @@
+#include "platform/path/SampledPath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace eng {
+
+SampledPath::SampledPath(std::vector<PathSample> samples, float spacing)
+    : samples_(std::move(samples)), spacing_(spacing) {}
+
+float SampledPath::Length() const { return samples_.empty() ? 0.0f : samples_.back().distance; }
+
+float SampledPath::Resolve(float distance, EndOfPath end) const {
+    const float length = Length();
+    if (length <= 0.0f || !std::isfinite(distance)) return 0.0f;
+    switch (end) {
+        case EndOfPath::Loop: {
+            const float d = std::fmod(distance, length);
+            return d < 0.0f ? d + length : d;
+        }
+        case EndOfPath::Reverse: {
+            float d = std::fmod(distance, 2.0f * length);
+            if (d < 0.0f) d += 2.0f * length;
+            return d > length ? 2.0f * length - d : d;
+        }
+        case EndOfPath::Stop: break;
+    }
+    return std::clamp(distance, 0.0f, length);
+}
+
+size_t SampledPath::Locate(float distance, float& fraction) const {
+    fraction = 0.0f;
+    if (samples_.size() < 2 || spacing_ <= 0.0f) return 0;
+    const float steps = distance / spacing_;
+    const size_t i = std::min(static_cast<size_t>(std::max(0.0f, steps)), samples_.size() - 2);
+    fraction = std::clamp(steps - static_cast<float>(i), 0.0f, 1.0f);
+    return i;
+}
+
+Vec3 SampledPath::PointAt(float distance, EndOfPath end) const {
+    if (samples_.empty()) return Vec3(0.0f);
+    float f;
+    const size_t i = Locate(Resolve(distance, end), f);
+    if (i + 1 >= samples_.size()) return samples_[i].position;
+    return samples_[i].position + (samples_[i + 1].position - samples_[i].position) * f;
+}
+
+Quat SampledPath::RotationAt(float distance, EndOfPath end) const {
+    if (samples_.empty()) return Quat(1, 0, 0, 0);
+    float f;
+    const size_t i = Locate(Resolve(distance, end), f);
+    const PathSample& a = samples_[i];
+    const PathSample& b = samples_[std::min(i + 1, samples_.size() - 1)];
+    return LookRotation(a.forward + (b.forward - a.forward) * f, a.up + (b.up - a.up) * f);
+}
+
+float SampledPath::ClosestDistance(const Vec3& point) const {
+    if (samples_.size() < 2) return 0.0f;
+    float best = std::numeric_limits<float>::max();
+    float bestDistance = 0.0f;
+    for (size_t i = 0; i + 1 < samples_.size(); ++i) {
+        const Vec3 a = samples_[i].position;
+        const Vec3 chord = samples_[i + 1].position - a;
+        const float chord2 = glm::dot(chord, chord);
+        const float t = chord2 > 0.0f ? std::clamp(glm::dot(point - a, chord) / chord2, 0.0f, 1.0f) : 0.0f;
+        const Vec3 offset = point - (a + chord * t);
+        const float d2 = glm::dot(offset, offset);
+        if (d2 < best) {
+            best = d2;
+            bestDistance = samples_[i].distance + (samples_[i + 1].distance - samples_[i].distance) * t;
+        }
+    }
+    return bestDistance;
+}
+
+}  // namespace eng
