@@ -1,0 +1,39 @@
+#include "app/EngineServices.h"
+
+#include "platform/anim/TweenSystem.h"
+#include "platform/audio/AudioService.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiInputModule.h"
+
+namespace app {
+namespace {
+
+std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settings, const std::filesystem::path& folder) {
+    eng::SocialSdkConfig social{settings.GetString(SOCIAL_APP_ID_KEY), settings.GetString(SOCIAL_CLIENT_TOKEN_KEY)};
+    eng::AttributionSdkConfig attribution{settings.GetString(ATTRIBUTION_APP_ID_KEY),
+                                          settings.GetString(ATTRIBUTION_DEV_KEY_KEY)};
+    return eng::DeviceServices::MakeDesktop(folder, std::move(social), std::move(attribution));
+}
+
+}  // namespace
+
+GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
+    GameServices s;
+    s.dataFolder = eng::DataFolder::Resolve(config.dataDir);
+    // First, so every later service can read its settings and scene loads save it first.
+    s.settings = &engine.EmplaceService<eng::SettingsStore>(s.dataFolder);
+    s.input = &engine.EmplaceService<eng::Input>();
+    s.script = &s.input->EmplaceSource<eng::ScriptedInputSource>();
+    // After Input: it reads the pointer state Input has just sampled.
+    s.ui = &engine.EmplaceService<eng::UiInputModule>(*s.input);
+    s.tweens = &engine.EmplaceService<eng::TweenSystem>();
+    s.audio = &engine.EmplaceService<eng::AudioService>(eng::AudioService::MakeBackend(!config.headless));
+    s.device = &engine.AddService(MakeDevice(*s.settings, s.dataFolder));
+    return s;
+}
+
+}  // namespace app
