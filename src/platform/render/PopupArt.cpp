@@ -34,8 +34,7 @@ void Popup(ArtBook& book, const PopupStyle& style) {
     Painter p(720, 240);
     Vec2 c(360.0f, 122.0f);
     Vec4 glow = Rgb(style.glow);
-    p.Fill(Box(c - Vec2(250.0f, 70.0f), c + Vec2(250.0f, 70.0f), 70.0f),
-           RadialGradient(c, 260.0f, Vec4(Vec3(glow), 0.35f), Vec4(Vec3(glow), 0.0f)));
+    p.Shadow(Box(c - Vec2(200.0f, 30.0f), c + Vec2(200.0f, 30.0f), 30.0f), Vec2(0.0f), 45.0f, Vec4(Vec3(glow), 0.35f));
     Streaks(p, c, Vec4(Vec3(glow), 0.75f));
     if (std::string(style.name) == "popup_perfect") {
         for (Vec2 at : {c + Vec2(-300.0f, 70.0f), c + Vec2(300.0f, -60.0f)}) {
