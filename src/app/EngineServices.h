@@ -12,6 +12,7 @@ class UiInputModule;
 class TweenSystem;
 class AudioService;
 class DeviceServices;
+class RenderService;
 }  // namespace eng
 
 namespace app {
@@ -28,6 +29,8 @@ struct GameServices {
     eng::TweenSystem* tweens = nullptr;
     eng::AudioService* audio = nullptr;
     eng::DeviceServices* device = nullptr;
+    // The window and its renderer; null headless.
+    eng::RenderService* render = nullptr;
 };
 
 // Settings keys of the analytics SDKs' app ids and keys; empty or absent leaves that SDK off.
@@ -37,9 +40,11 @@ inline constexpr const char* ATTRIBUTION_APP_ID_KEY = "attribution_app_id";
 inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = "attribution_dev_key";
 
 // Adds every service the game needs to `engine`, in frame-slot order: the settings store
-// on the resolved data folder, pointer input (with a scripted source), the HUD's input,
-// tweens, audio (silent headless), the device services with their ids from the settings
-// store. The engine must have no services yet.
+// on the resolved data folder, pointer input (a scripted source, and the window's events
+// unless headless), the HUD's input, physics, tweens, audio (silent headless), the device
+// services with their ids from the settings store, and unless headless the window with its
+// renderer. The engine must have no services yet. Throws StartupError when the window
+// (exit status 1) or the renderer's fonts and shaders (status 3) cannot be had.
 GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config);
 
 }  // namespace app

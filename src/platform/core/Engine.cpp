@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 
 namespace eng {
 namespace {
@@ -65,6 +66,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     for (size_t i = 0; i < scene_->roots_.size(); ++i) AwakeTree(*scene_->roots_[i]);
     FinishStage();
     for (auto& [type, service] : services_) service->OnSceneLoaded();
+    Trace::Emit("scene", {{"name", TraceText(name)}});
 }
 
 Scene& Engine::ActiveScene() { return *scene_; }
