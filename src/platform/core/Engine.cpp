@@ -10,6 +10,15 @@ namespace {
 Engine* current = nullptr;
 constexpr double TIME_EPSILON = 1e-9;
 constexpr double FIXED_STEP_SECONDS = 0.02;
+
+// An Awake may move an object out of the list being walked (a root kept across loads leaves
+// its scene), so creation walks a copy of the list.
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    for (const auto& o : objects) out.push_back(o.get());
+    return out;
+}
 }  // namespace
 
 Engine::Engine() : persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
@@ -62,7 +71,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     builder->second(*scene_);
     building_ = false;
     // Creation steps once the whole scene exists, parents before children.
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) AwakeTree(*scene_->roots_[i]);
+    for (GameObject* root : Snapshot(scene_->roots_)) AwakeTree(*root);
     FinishStage();
     for (auto& [type, service] : services_) service->OnSceneLoaded();
 }
@@ -187,7 +196,8 @@ void Engine::RunPhysics(double frameSeconds) {
 // ---- timed calls ----------------------------------------------------------------------
 
 void Engine::AddInvoke(Component* owner, const std::string& name, double seconds, std::function<void()> fn) {
-    invokes_.push_back(Invocation{Ref<Component>(owner), name, time_.time + std::max(0.0, seconds), std::move(fn)});
+    const double due = time_.time + std::max(0.0, seconds);
+    invokes_.push_back(Invocation{Ref<Component>(owner), name, due, ++invokeSequence_, std::move(fn)});
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string& name) const {
@@ -201,24 +211,30 @@ void Engine::CancelInvoke(const Component* owner, const std::string& name) {
 
 void Engine::RunInvokes() {
     std::erase_if(invokes_, [](const Invocation& i) { return !i.owner; });
-    std::vector<Invocation> due;
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= time_.time + TIME_EPSILON) {
-            due.push_back(std::move(*it));
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) { return a.due < b.due; });
-    for (auto& call : due)
+    std::vector<std::pair<double, uint64_t>> due;
+    for (const Invocation& i : invokes_)
+        if (i.due <= time_.time + TIME_EPSILON) due.emplace_back(i.due, i.sequence);
+    std::sort(due.begin(), due.end());
+    // A call may cancel a later one that is due too, so each is looked up again just before it runs.
+    for (const auto& entry : due) {
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const Invocation& i) { return i.sequence == entry.second; });
+        if (it == invokes_.end()) continue;
+        Invocation call = std::move(*it);
+        invokes_.erase(it);
         if (call.owner) call.fn();
+    }
 }
 
 // ---- routines -------------------------------------------------------------------------
 
 void Engine::StartRoutine(Component* owner, Routine routine, const std::string& name) {
     if (!routine.handle()) return;
+    // Deactivation ends routines, so one started on an inactive object would never be ended.
+    if (!owner->Owner().ActiveInHierarchy()) {
+        Log("Routine '" + name + "' couldn't be started: the object '" + owner->Owner().name + "' is inactive");
+        return;
+    }
     auto stack = std::make_unique<RoutineStack>();
     stack->owner = owner;
     stack->name = name;
@@ -245,7 +261,7 @@ void Engine::Resume(RoutineStack& stack) {
 
 void Engine::StopRoutines(Component* owner, const std::string* name) {
     for (auto& stack : routines_) {
-        if (stack->owner != owner || stack->stopped || stack->done) continue;
+        if (stack->owner.get() != owner || stack->stopped || stack->done) continue;
         if (name && stack->name != *name) continue;
         stack->stopped = true;
         if (!stack->running && stack->top) {
@@ -273,15 +289,23 @@ void Engine::ResumeRoutines(WaitKind stage) {
     std::vector<RoutineStack*> snapshot;
     for (auto& stack : routines_) snapshot.push_back(stack.get());
     for (RoutineStack* stack : snapshot) {
-        if (stack->done || stack->stopped || stack->waitSequence > stageStart) continue;
-        if (!stack->owner->IsAlive()) continue;
+        if (stack->done || stack->stopped || stack->waitSequence > stageStart || !stack->owner) continue;
         if (WaitSatisfied(*stack, stage)) Resume(*stack);
     }
     RemoveFinishedRoutines();
 }
 
 void Engine::RemoveFinishedRoutines() {
-    routines_.remove_if([](const std::unique_ptr<RoutineStack>& s) { return (s->done || s->stopped) && !s->running; });
+    routines_.remove_if([](const std::unique_ptr<RoutineStack>& s) {
+        if (s->running) return false;
+        // A component freed outside the engine (one on an object that no scene holds) takes
+        // its routines with it.
+        if (!s->owner && s->top) {
+            s->top.destroy();
+            s->top = nullptr;
+        }
+        return s->done || s->stopped || !s->owner;
+    });
 }
 
 // ---- creation, activity and destruction ---------------------------------------------------
@@ -299,7 +323,7 @@ void Engine::AwakeComponent(Component& c) {
 void Engine::AwakeTree(GameObject& object) {
     if (!object.activeSelf_ || object.destroyPending_) return;
     for (size_t i = 0; i < object.components_.size(); ++i) AwakeComponent(*object.components_[i]);
-    for (size_t i = 0; i < object.children_.size(); ++i) AwakeTree(*object.children_[i]);
+    for (GameObject* child : Snapshot(object.children_)) AwakeTree(*child);
 }
 
 void Engine::OnComponentAttached(Component* component) {
@@ -316,7 +340,9 @@ void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
             GameObject* o = stack.back();
             stack.pop_back();
             if (!o->activeSelf_) continue;
-            for (auto& c : o->components_) {
+            // By index: a hook may add components to the object.
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
                 if (c->awoken_ && c->enabled_ && !c->enabledInTree_ && !c->destroyPending_) {
                     c->enabledInTree_ = true;
                     c->OnEnable();
@@ -332,8 +358,9 @@ void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (o != &object && !o->activeSelf_) continue;
-        for (auto& c : o->components_) {
-            StopRoutines(c.get(), nullptr);
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            StopRoutines(c, nullptr);
             if (c->enabledInTree_) {
                 c->enabledInTree_ = false;
                 c->OnDisable();
@@ -393,17 +420,7 @@ void Engine::RunDelayedDestroys() {
 void Engine::SendDestroy(GameObject& object) {
     // Children go before their parent.
     for (size_t i = object.children_.size(); i-- > 0;) SendDestroy(*object.children_[i]);
-    for (auto& c : object.components_) {
-        if (!c->IsAlive()) continue;
-        StopRoutines(c.get(), nullptr);
-        if (c->enabledInTree_) {
-            c->enabledInTree_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        StopRoutines(c.get(), nullptr);
-        c->EndLife();
-    }
+    for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
     object.EndLife();
 }
 
@@ -422,15 +439,21 @@ void Engine::DestroyNow(GameObject* object) {
     }
 }
 
-void Engine::DestroyComponentNow(Component* c) {
-    StopRoutines(c, nullptr);
-    if (c->enabledInTree_) {
-        c->enabledInTree_ = false;
-        c->OnDisable();
+// Its last hooks; routines started from them end too.
+void Engine::EndComponent(Component& c) {
+    if (!c.IsAlive()) return;
+    StopRoutines(&c, nullptr);
+    if (c.enabledInTree_) {
+        c.enabledInTree_ = false;
+        c.OnDisable();
     }
-    if (c->awoken_) c->OnDestroy();
-    StopRoutines(c, nullptr);
-    c->EndLife();
+    if (c.awoken_) c.OnDestroy();
+    StopRoutines(&c, nullptr);
+    c.EndLife();
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    EndComponent(*c);
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
 }

@@ -118,6 +118,7 @@ private:
         Ref<Component> owner;
         std::string name;
         double due;
+        uint64_t sequence;  // order of Invoke calls, for calls due at the same time
         std::function<void()> fn;
     };
     struct DelayedDestroy {
@@ -136,6 +137,7 @@ private:
     void RunDelayedDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    void EndComponent(Component& component);
     void SendDestroy(GameObject& object);
     void AwakeTree(GameObject& object);
     void AwakeComponent(Component& component);
@@ -153,6 +155,7 @@ private:
     uint64_t sceneLoads_ = 0;
     std::list<std::unique_ptr<RoutineStack>> routines_;
     std::vector<Invocation> invokes_;
+    uint64_t invokeSequence_ = 0;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -81,7 +81,7 @@ private:
                       std::unique_ptr<Component> (*cloner)(const Component&));
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
-    void PropagateActivity(bool wasActive);
+    bool IsSelfOrAncestorOf(const GameObject& other) const;
 
     bool activeSelf_ = true;
     bool destroyPending_ = false;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Ref.h"
+
 namespace eng {
 
 class Component;
@@ -88,7 +90,7 @@ private:
 // The bookkeeping of one started routine and the routines nested in it.
 struct RoutineStack {
     static uint64_t NextSequence();
-    Component* owner = nullptr;
+    Ref<Component> owner;
     std::string name;
     Routine::Handle top;
     std::coroutine_handle<> leaf;
