@@ -4,39 +4,14 @@
 
 using eng::GameObject;
 using probe::Calls;
+using probe::NoteEvery;
 using probe::IndexOf;
 using probe::Only;
 using probe::Probe;
 
 namespace {
 
-constexpr double STEP = 0.02;  // one physics step per frame
-
-class FrameOrderTest : public ::testing::Test {
-protected:
-    Calls calls;  // outlives the engine, whose teardown still reports
-    eng::Engine engine;
-    probe::SlotRecorder& slots = engine.EmplaceService<probe::SlotRecorder>(&calls);
-
-    Probe* Add(GameObject* object, const std::string& label) { return object->AddComponent<Probe>(&calls, label); }
-    void Load(eng::SceneBuilder builder) {
-        engine.RegisterScene("Test", std::move(builder));
-        engine.LoadSceneNow("Test");
-    }
-    // The lines of one frame.
-    Calls Frame(double seconds = STEP) {
-        calls.clear();
-        engine.Frame(seconds);
-        return calls;
-    }
-};
-
-eng::Routine NoteEvery(Probe* probe, eng::WaitFor wait, std::string line) {
-    for (;;) {
-        co_await wait;
-        probe->Note(line);
-    }
-}
+class FrameOrderTest : public probe::EngineTest {};
 
 TEST_F(FrameOrderTest, SceneAwakesEveryComponentParentsFirstBeforeAnyStart) {
     Load([&](eng::Scene& s) {
@@ -64,8 +39,7 @@ TEST_F(FrameOrderTest, SceneAwakesEveryComponentParentsFirstBeforeAnyStart) {
 }
 
 TEST_F(FrameOrderTest, OneFrameRunsItsStagesAndSlotsInOrder) {
-    Probe* p = nullptr;
-    Load([&](eng::Scene& s) { p = Add(s.CreateObject("p"), "p"); });
+    Probe* p = LoadOneProbe();
     slots.triggerTargets.emplace_back(p);
     p->onStart = [](Probe& self) {
         self.StartRoutine(NoteEvery(&self, eng::Wait::PhysicsStep(), "AfterPhysicsStep"));
@@ -82,9 +56,9 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesAndSlotsInOrder) {
     expected.insert(expected.end(), physicsStep.begin(), physicsStep.end());
     expected.insert(expected.end(), {"slot.SampleInput", "p.Update", "p.Invoked", "p.AfterNextFrame",
                                      "slot.AdvanceTweens", "p.LateUpdate", "slot.Render", "p.AfterEndOfFrame"});
-    EXPECT_EQ(Frame(2 * STEP), expected);
+    EXPECT_EQ(Frame(2 * probe::STEP), expected);
     EXPECT_FLOAT_EQ(slots.lastFixedStep, 0.02f);
-    EXPECT_FLOAT_EQ(slots.lastTweenDelta, static_cast<float>(2 * STEP));
+    EXPECT_FLOAT_EQ(slots.lastTweenDelta, static_cast<float>(2 * probe::STEP));
 }
 
 struct StageCase {
@@ -206,8 +180,7 @@ TEST_F(FrameOrderTest, ObjectActivatedLaterAwakesInsideTheCallOnceAndStartsNextF
 }
 
 TEST_F(FrameOrderTest, DisabledComponentWaitsForItsStartUntilEnabled) {
-    Probe* p = nullptr;
-    Load([&](eng::Scene& s) { p = Add(s.CreateObject("p"), "p"); });
+    Probe* p = LoadOneProbe();
     p->SetEnabled(false);
     EXPECT_NE(IndexOf(calls, "p.Awake"), -1) << "Awake does not wait for the enabled flag";
     EXPECT_EQ(IndexOf(Frame(), "p.Start"), -1);
@@ -218,8 +191,7 @@ TEST_F(FrameOrderTest, DisabledComponentWaitsForItsStartUntilEnabled) {
 }
 
 TEST_F(FrameOrderTest, DeltaTimeIsTheFixedStepInPhysicsAndTheFrameTimeElsewhere) {
-    Probe* p = nullptr;
-    Load([&](eng::Scene& s) { p = Add(s.CreateObject("p"), "p"); });
+    Probe* p = LoadOneProbe();
     std::vector<float> fixed;
     std::vector<float> frame;
     std::vector<double> now;

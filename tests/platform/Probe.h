@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/core/Engine.h"
 
 // Helpers that record the order in which the engine calls things, as "<label>.<what>" lines.
@@ -95,10 +97,42 @@ inline Calls Only(const Calls& calls, const std::string& what) {
     return out;
 }
 
-// Routines for the tests: note a line, wait, note another.
-inline eng::Routine NoteAfter(Probe* probe, eng::WaitFor wait, std::string line) {
-    co_await wait;
-    probe->Note(line);
+// A routine that notes `line` every time its wait is over.
+inline eng::Routine NoteEvery(Probe* probe, eng::WaitFor wait, std::string line) {
+    for (;;) {
+        co_await wait;
+        probe->Note(line);
+    }
 }
+
+constexpr double STEP = 0.02;  // a frame of exactly one physics step
+
+// An engine with the slot recorder, a scene built from the test's builder, frames that return
+// their lines.
+class EngineTest : public ::testing::Test {
+protected:
+    Calls calls;  // outlives the engine, whose teardown still reports
+    eng::Engine engine;
+    SlotRecorder& slots = engine.EmplaceService<SlotRecorder>(&calls);
+
+    Probe* Add(eng::GameObject* object, const std::string& label) {
+        return object->AddComponent<Probe>(&calls, label);
+    }
+    void Load(eng::SceneBuilder builder, const std::string& name = "Test") {
+        engine.RegisterScene(name, std::move(builder));
+        engine.LoadSceneNow(name);
+    }
+    Calls Frame(double seconds = STEP) {
+        calls.clear();
+        engine.Frame(seconds);
+        return calls;
+    }
+    // A scene of one object "p" with one probe "p".
+    Probe* LoadOneProbe() {
+        Probe* p = nullptr;
+        Load([&](eng::Scene& s) { p = Add(s.CreateObject("p"), "p"); });
+        return p;
+    }
+};
 
 }  // namespace probe

@@ -274,10 +274,12 @@ void Engine::StopRoutines(Component* owner, const std::string* name) {
 bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
     const WaitKind kind = stack.wait.kind;
     if (stage == WaitKind::NextFrame) {
+        // Every frame-stage wait lasts into a later frame, even one of zero seconds.
+        if (stack.waitFrame >= time_.frame) return false;
         switch (kind) {
-            case WaitKind::NextFrame: return stack.waitFrame < time_.frame;
+            case WaitKind::NextFrame: return true;
             case WaitKind::Seconds: return time_.time + TIME_EPSILON >= stack.waitStart + stack.wait.seconds;
-            case WaitKind::Until: return stack.waitFrame < time_.frame && stack.wait.predicate();
+            case WaitKind::Until: return stack.wait.predicate();
             default: return false;
         }
     }
