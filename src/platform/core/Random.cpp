@@ -11,9 +11,9 @@ std::mt19937& Random::Generator() {
 
 void Random::Seed(uint32_t seed) { Generator().seed(seed); }
 
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
-}
+float Random::Value() { return UnitFromBits(static_cast<uint32_t>(Generator()())); }
+
+float Random::UnitFromBits(uint32_t bits) { return static_cast<float>(static_cast<double>(bits) / 4294967295.0); }
 
 float Random::Range(float min, float max) {
     // Rounding could step just past an end; the ends themselves must stay reachable.
