@@ -210,4 +210,36 @@ TEST_F(FrameOrderTest, DeltaTimeIsTheFixedStepInPhysicsAndTheFrameTimeElsewhere)
     EXPECT_EQ(now, (std::vector<double>{0.05, 0.05, 0.05})) << "one game clock for the whole frame";
 }
 
+TEST_F(FrameOrderTest, ObjectDeactivatedEarlierInAStageIsSkippedForTheRestOfIt) {
+    Probe* first = nullptr;
+    GameObject* second = nullptr;
+    Load([&](eng::Scene& s) {
+        first = Add(s.CreateObject("first"), "first");
+        second = s.CreateObject("second");
+        Add(second->CreateChild("below"), "below");
+    });
+    Frame();
+    first->onUpdate = [second](Probe&) { second->SetActive(false); };
+    const Calls frame = Frame();
+    EXPECT_NE(IndexOf(frame, "below.FixedUpdate"), -1);
+    EXPECT_EQ(IndexOf(frame, "below.Update"), -1);
+    EXPECT_EQ(IndexOf(frame, "below.LateUpdate"), -1);
+}
+
+TEST_F(FrameOrderTest, SceneSwappedAtOnceInsideAStageEndsThatStageSafely) {
+    engine.RegisterScene("Other", [this](eng::Scene& s) { Add(s.CreateObject("other"), "other"); });
+    Probe* swapper = nullptr;
+    Load([&](eng::Scene& s) {
+        swapper = Add(s.CreateObject("swapper"), "swapper");
+        Add(s.CreateObject("after"), "after");
+    });
+    Frame();
+    swapper->onUpdate = [this](Probe&) { engine.LoadSceneNow("Other"); };
+    const Calls frame = Frame();
+    EXPECT_EQ(IndexOf(frame, "after.Update"), -1);
+    EXPECT_NE(IndexOf(frame, "after.OnDestroy"), -1);
+    EXPECT_EQ(engine.ActiveSceneName(), "Other");
+    EXPECT_NE(IndexOf(Frame(), "other.Update"), -1);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,7 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool enabledInTree_ = false;  // OnEnable has been sent and OnDisable not since
+    uint32_t routineCount_ = 0;   // routines started and not yet removed, so most stops cost nothing
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 

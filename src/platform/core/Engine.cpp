@@ -152,11 +152,17 @@ void Engine::CollectOrder(std::vector<Component*>& out) {
     }
 }
 
+const std::vector<Component*>& Engine::Order() {
+    if (orderDirty_) {
+        CollectOrder(order_);
+        orderDirty_ = false;
+    }
+    return order_;
+}
+
 void Engine::RunStarts() {
-    std::vector<Component*> order;
-    CollectOrder(order);
     std::vector<Ref<Component>> pending;
-    for (Component* c : order)
+    for (Component* c : Order())
         if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyPending_) pending.emplace_back(c);
     for (auto& ref : pending) {
         Component* c = ref.get();
@@ -168,12 +174,16 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(void (Component::*hook)()) {
-    std::vector<Component*> order;
-    CollectOrder(order);
-    std::vector<Ref<Component>> refs(order.begin(), order.end());
-    for (auto& ref : refs) {
-        Component* c = ref.get();
-        if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    const std::vector<Component*>& order = Order();
+    const uint64_t destroys = destroyCount_;
+    for (size_t i = 0; i < order.size(); ++i) {
+        // Only a scene swapped inside the stage (LoadSceneNow from a hook) frees anything
+        // before the stage ends; the rest of the order may then be gone.
+        if (destroyCount_ != destroys) return;
+        Component* c = order[i];
+        if (!c->started_ || c->destroyPending_ || !c->enabled_) continue;
+        // The order holds only active objects until the tree changes during the stage.
+        if (orderDirty_ && !c->owner_->ActiveInHierarchy()) continue;
         (c->*hook)();
     }
 }
@@ -243,6 +253,7 @@ void Engine::StartRoutine(Component* owner, Routine routine, const std::string& 
     stack->leaf = stack->top;
     RoutineStack& ref = *stack;
     routines_.push_back(std::move(stack));
+    ++owner->routineCount_;
     // A routine runs at once up to its first wait.
     Resume(ref);
 }
@@ -253,22 +264,32 @@ void Engine::Resume(RoutineStack& stack) {
     stack.wait = WaitFor{};
     stack.leaf.resume();
     stack.running = false;
-    if ((stack.done || stack.stopped) && stack.top) {
+    if (stack.done || stack.stopped) EndRoutine(stack);
+}
+
+void Engine::EndRoutine(RoutineStack& stack) {
+    stack.stopped = true;
+    routinesEnded_ = true;
+    // A routine that ends itself is destroyed once it is back at a wait.
+    if (!stack.running && stack.top) {
         stack.top.destroy();
         stack.top = nullptr;
     }
 }
 
 void Engine::StopRoutines(Component* owner, const std::string* name) {
+    if (owner->routineCount_ == 0) return;
     for (auto& stack : routines_) {
         if (stack->owner.get() != owner || stack->stopped || stack->done) continue;
         if (name && stack->name != *name) continue;
-        stack->stopped = true;
-        if (!stack->running && stack->top) {
-            stack->top.destroy();
-            stack->top = nullptr;
-        }
+        EndRoutine(*stack);
     }
+}
+
+size_t Engine::RunningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
+        return !s->done && !s->stopped && s->owner;
+    }));
 }
 
 bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
@@ -288,25 +309,33 @@ bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
 
 void Engine::ResumeRoutines(WaitKind stage) {
     const uint64_t stageStart = RoutineStack::NextSequence();
-    std::vector<RoutineStack*> snapshot;
-    for (auto& stack : routines_) snapshot.push_back(stack.get());
-    for (RoutineStack* stack : snapshot) {
-        if (stack->done || stack->stopped || stack->waitSequence > stageStart || !stack->owner) continue;
-        if (WaitSatisfied(*stack, stage)) Resume(*stack);
+    // By index and up to the present count: routines started on the way are appended and wait
+    // for the next stage of this kind.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        RoutineStack& stack = *routines_[i];
+        if (stack.done || stack.stopped || stack.waitSequence > stageStart) continue;
+        if (!stack.owner) {
+            // Its component was freed outside the engine (on an object no scene holds).
+            EndRoutine(stack);
+        } else if (WaitSatisfied(stack, stage)) {
+            Resume(stack);
+        }
     }
     RemoveFinishedRoutines();
 }
 
 void Engine::RemoveFinishedRoutines() {
-    routines_.remove_if([](const std::unique_ptr<RoutineStack>& s) {
-        if (s->running) return false;
-        // A component freed outside the engine (one on an object that no scene holds) takes
-        // its routines with it.
-        if (!s->owner && s->top) {
-            s->top.destroy();
-            s->top = nullptr;
+    if (!routinesEnded_) return;
+    routinesEnded_ = false;
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineStack>& s) {
+        if (!s->done && !s->stopped) return false;
+        if (s->running) {
+            routinesEnded_ = true;  // still on its way to a wait; removed later
+            return false;
         }
-        return s->done || s->stopped || !s->owner;
+        if (Component* owner = s->owner.get()) --owner->routineCount_;
+        return true;
     });
 }
 
@@ -329,10 +358,12 @@ void Engine::AwakeTree(GameObject& object) {
 }
 
 void Engine::OnComponentAttached(Component* component) {
+    OnTreeChanged();
     if (!building_ && component->owner_->ActiveInHierarchy()) AwakeComponent(*component);
 }
 
 void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
+    OnTreeChanged();
     if (building_) return;
     if (nowActive) {
         AwakeTree(object);
@@ -428,6 +459,8 @@ void Engine::SendDestroy(GameObject& object) {
 
 void Engine::DestroyNow(GameObject* object) {
     SendDestroy(*object);
+    OnTreeChanged();
+    ++destroyCount_;
     std::unique_ptr<GameObject> owned;
     if (GameObject* parent = object->parent_) {
         auto& siblings = parent->children_;
@@ -456,6 +489,8 @@ void Engine::EndComponent(Component& c) {
 
 void Engine::DestroyComponentNow(Component* c) {
     EndComponent(*c);
+    OnTreeChanged();
+    ++destroyCount_;
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
 }
@@ -505,6 +540,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
         root->parent_ = parent;
         Scene::SetOwnerScene(*root, scene);
         parent->children_.push_back(std::move(root));
+        OnTreeChanged();
     } else {
         scene->AdoptRoot(std::move(root));
     }

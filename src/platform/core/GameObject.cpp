@@ -58,6 +58,7 @@ void GameObject::SetAsLastSibling() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     siblings.push_back(std::move(self));
+    scene_->OwnerEngine().OnTreeChanged();
 }
 
 bool GameObject::IsSelfOrAncestorOf(const GameObject& other) const {
@@ -95,6 +96,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         scene_->AdoptRoot(std::move(self));
     }
+    scene_->OwnerEngine().OnTreeChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

@@ -12,6 +12,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
     GameObject* raw = object.get();
     raw->scene_ = parent ? parent->scene_ : this;
     raw->parent_ = parent;
+    engine_.OnTreeChanged();
     if (parent) {
         parent->children_.push_back(std::move(object));
     } else {
@@ -64,6 +65,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
+    engine_.OnTreeChanged();
     return owned;
 }
 
@@ -71,6 +73,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     SetOwnerScene(*object, this);
     object->parent_ = nullptr;
     roots_.push_back(std::move(object));
+    engine_.OnTreeChanged();
 }
 
 void Scene::SetOwnerScene(GameObject& object, Scene* scene) {
