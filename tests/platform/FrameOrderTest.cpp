@@ -4,8 +4,8 @@
 
 using eng::GameObject;
 using probe::Calls;
-using probe::NoteEvery;
 using probe::IndexOf;
+using probe::NoteEvery;
 using probe::Only;
 using probe::Probe;
 
@@ -111,7 +111,7 @@ TEST_F(FrameOrderTest, DelayedDestroyHappensAtTheEndOfTheFrameItFallsDue) {
     });
     p->StartRoutine(NoteEvery(p, eng::Wait::EndOfFrame(), "AfterEndOfFrame"));
     eng::Ref<GameObject> ref(doomed);
-    Frame();                    // t = 0.02
+    Frame();                     // t = 0.02
     eng::Destroy(doomed, 0.05);  // due at 0.07
     Frame();
     Frame();
@@ -153,7 +153,8 @@ TEST_P(AddedDuringStageTest, TakesPartOnlyAfterItsStartInTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stages, AddedDuringStageTest,
-                         ::testing::Values(AddCase{"physics", &Probe::onFixedUpdate}, AddCase{"update", &Probe::onUpdate},
+                         ::testing::Values(AddCase{"physics", &Probe::onFixedUpdate},
+                                           AddCase{"update", &Probe::onUpdate},
                                            AddCase{"late update", &Probe::onLateUpdate}));
 
 TEST_F(FrameOrderTest, ObjectActivatedLaterAwakesInsideTheCallOnceAndStartsNextFrame) {

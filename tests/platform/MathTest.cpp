@@ -36,10 +36,10 @@ TEST_P(EulerTurnTest, TurnsAVectorInTheLeftHandedConvention) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownTurns, EulerTurnTest,
-                         ::testing::Values(TurnCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // yaw right
-                                           TurnCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch nose down
-                                           TurnCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // roll
-                                           TurnCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},   // X first, then Y
+                         ::testing::Values(TurnCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},     // yaw right
+                                           TurnCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},    // pitch nose down
+                                           TurnCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},     // roll
+                                           TurnCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},    // X first, then Y
                                            TurnCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}}));  // Z first, then Y
 
 TEST(MathTest, EulerAnglesReadBackWhatEulerMade) {
@@ -71,7 +71,7 @@ TEST(MathTest, QuaternionLerpAndSlerpGoTheShortWayAndClamp) {
     const Quat a = Euler(0, 10, 0);
     const Quat b = Euler(0, 350, 0);
     for (Quat (*blend)(const Quat&, const Quat&, float) :
-         {+[](const Quat& x, const Quat& y, float t) { return eng::Lerp(x, y, t); }, &eng::Slerp}) {
+         {+[](const Quat&x, const Quat&y, float t) { return eng::Lerp(x, y, t); }, &eng::Slerp}) {
         ExpectSameRotation(blend(a, b, 0.5f), Quat(1, 0, 0, 0));
         ExpectSameRotation(blend(a, b, 2.0f), b);
         ExpectSameRotation(blend(a, b, -1.0f), a);

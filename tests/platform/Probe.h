@@ -115,9 +115,7 @@ protected:
     eng::Engine engine;
     SlotRecorder& slots = engine.EmplaceService<SlotRecorder>(&calls);
 
-    Probe* Add(eng::GameObject* object, const std::string& label) {
-        return object->AddComponent<Probe>(&calls, label);
-    }
+    Probe* Add(eng::GameObject* object, const std::string& label) { return object->AddComponent<Probe>(&calls, label); }
     void Load(eng::SceneBuilder builder, const std::string& name = "Test") {
         engine.RegisterScene(name, std::move(builder));
         engine.LoadSceneNow(name);

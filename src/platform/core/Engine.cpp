@@ -287,9 +287,8 @@ void Engine::StopRoutines(Component* owner, const std::string* name) {
 }
 
 size_t Engine::RunningRoutineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
-        return !s->done && !s->stopped && s->owner;
-    }));
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const auto& s) { return !s->done && !s->stopped && s->owner; }));
 }
 
 bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
@@ -345,10 +344,7 @@ void Engine::AwakeComponent(Component& c) {
     if (c.awoken_ || c.destroyPending_) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.destroyPending_ && c.owner_->ActiveInHierarchy() && !c.enabledInTree_) {
-        c.enabledInTree_ = true;
-        c.OnEnable();
-    }
+    if (c.owner_->ActiveInHierarchy()) SendEnable(c);
 }
 
 void Engine::AwakeTree(GameObject& object) {
@@ -367,40 +363,40 @@ void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
     if (building_) return;
     if (nowActive) {
         AwakeTree(object);
-        // Components awoken earlier get their OnEnable again.
-        std::vector<GameObject*> stack{&object};
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeSelf_) continue;
-            // By index: a hook may add components to the object.
-            for (size_t i = 0; i < o->components_.size(); ++i) {
-                Component* c = o->components_[i].get();
-                if (c->awoken_ && c->enabled_ && !c->enabledInTree_ && !c->destroyPending_) {
-                    c->enabledInTree_ = true;
-                    c->OnEnable();
-                }
-            }
-            for (auto& child : o->children_) stack.push_back(child.get());
-        }
-        return;
+        EnableTree(object);  // components awoken before get their OnEnable again
+    } else {
+        DisableTree(object);
     }
-    // Deactivation ends the routines of every component that just went inactive.
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o != &object && !o->activeSelf_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            StopRoutines(c, nullptr);
-            if (c->enabledInTree_) {
-                c->enabledInTree_ = false;
-                c->OnDisable();
-            }
-        }
-        for (auto& child : o->children_) stack.push_back(child.get());
+}
+
+void Engine::EnableTree(GameObject& object) {
+    if (!object.activeSelf_) return;
+    // By index: a hook may add components to the object.
+    for (size_t i = 0; i < object.components_.size(); ++i) SendEnable(*object.components_[i]);
+    for (GameObject* child : Snapshot(object.children_)) EnableTree(*child);
+}
+
+// Deactivation ends the routines of every component that just went inactive.
+void Engine::DisableTree(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        StopRoutines(&c, nullptr);
+        SendDisable(c);
     }
+    for (GameObject* child : Snapshot(object.children_))
+        if (child->activeSelf_) DisableTree(*child);
+}
+
+void Engine::SendEnable(Component& c) {
+    if (!c.awoken_ || !c.enabled_ || c.enabledInTree_ || c.destroyPending_) return;
+    c.enabledInTree_ = true;
+    c.OnEnable();
+}
+
+void Engine::SendDisable(Component& c) {
+    if (!c.enabledInTree_) return;
+    c.enabledInTree_ = false;
+    c.OnDisable();
 }
 
 void Engine::Destroy(GameObject* object, double delaySeconds) {
@@ -478,10 +474,7 @@ void Engine::DestroyNow(GameObject* object) {
 void Engine::EndComponent(Component& c) {
     if (!c.IsAlive()) return;
     StopRoutines(&c, nullptr);
-    if (c.enabledInTree_) {
-        c.enabledInTree_ = false;
-        c.OnDisable();
-    }
+    SendDisable(c);
     if (c.awoken_) c.OnDestroy();
     StopRoutines(&c, nullptr);
     c.EndLife();

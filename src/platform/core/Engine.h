@@ -133,7 +133,7 @@ private:
     void RunPhysics(double frameSeconds);
     void RunUpdates(void (Component::*hook)());
     void RunInvokes();
-    void ResumeRoutines(WaitKind kind);
+    void ResumeRoutines(WaitKind stage);
     void Resume(RoutineStack& stack);
     void EndRoutine(RoutineStack& stack);
     void FinishStage();
@@ -144,9 +144,13 @@ private:
     void SendDestroy(GameObject& object);
     void AwakeTree(GameObject& object);
     void AwakeComponent(Component& component);
+    void EnableTree(GameObject& object);
+    void DisableTree(GameObject& object);
+    void SendEnable(Component& component);
+    void SendDisable(Component& component);
     void CollectOrder(std::vector<Component*>& out);
     const std::vector<Component*>& Order();
-    bool WaitSatisfied(const RoutineStack& stack, WaitKind kind) const;
+    bool WaitSatisfied(const RoutineStack& stack, WaitKind stage) const;
     void RemoveFinishedRoutines();
 
     TimeState time_;

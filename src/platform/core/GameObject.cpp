@@ -115,9 +115,7 @@ Vec3 GameObject::Position() const {
     return Vec3(parent_->LocalToWorld() * Vec4(localPosition, 1.0f));
 }
 
-Quat GameObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation : localRotation;
-}
+Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
 
 Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 
