@@ -37,7 +37,10 @@ TEST_F(GameObjectTest, FindsComponentsOnItselfItsAncestorsAndItsDescendants) {
 
 TEST_F(GameObjectTest, DescendantSearchSkipsInactiveObjectsUnlessAskedNot) {
     auto* bottom = leaf->AddComponent<Marker>();
+    leaf->tag = "jump";
+    EXPECT_EQ(engine.ActiveScene().FindWithTag("jump"), leaf);
     leaf->SetActive(false);
+    EXPECT_EQ(engine.ActiveScene().FindWithTag("jump"), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(true), bottom);
     EXPECT_EQ(engine.Find("leaf"), nullptr);

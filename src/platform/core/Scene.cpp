@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Engine.h"
 
@@ -22,26 +23,21 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 GameObject* Scene::Find(const std::string& name) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveSelf() || o->IsDestroyPending()) continue;
-        if (o->name == name) return o;
-        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
-    }
-    return nullptr;
+    return FindActive([&](const GameObject& o) { return o.name == name; });
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
+    return FindActive([&](const GameObject& o) { return o.tag == tag; });
+}
+
+GameObject* Scene::FindActive(const std::function<bool(const GameObject&)>& match) const {
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->ActiveSelf() || o->IsDestroyPending()) continue;
-        if (o->tag == tag) return o;
+        if (match(*o)) return o;
         for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;
