@@ -44,7 +44,9 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
-    // Stepped routines, run side by side; a name lets StopRoutines end them.
+    // Stepped routines, run side by side; a name lets StopRoutines end them (an empty name
+    // stops nothing). A routine runs at once up to its first wait. It is not started, and a
+    // log line says so, while the object is inactive, since deactivation ends routines.
     void StartRoutine(Routine routine, const std::string& name = "");
     void StopRoutines(const std::string& name);
     void StopAllRoutines();

@@ -30,11 +30,17 @@ private:
     void Suspend(RoutineStack* stack, std::coroutine_handle<> handle);
 };
 
+// Where a wait ends. The frame-stage ones (NextFrame, Seconds, Until) resume after Update and
+// the timed calls, and never in the frame the wait began.
 namespace Wait {
 WaitFor NextFrame();
+// The first frame whose game time reaches the wait's start plus the seconds.
 WaitFor Seconds(double seconds);
+// After the render slot of this frame (of the next one when waited for at the end of a frame).
 WaitFor EndOfFrame();
+// After the trigger callbacks of the next physics step.
 WaitFor PhysicsStep();
+// The first frame whose check finds the predicate true.
 WaitFor Until(std::function<bool()> predicate);
 }  // namespace Wait
 
