@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/input/SdlInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SettingsStore.h"
@@ -48,6 +49,7 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     if (render) s.input->EmplaceSource<eng::SdlInputSource>(render->GetWindow().Handle());
     // After Input: it reads the pointer state Input has just sampled.
     s.ui = &engine.EmplaceService<eng::UiInputModule>(*s.input);
+    s.physics = &engine.EmplaceService<eng::PhysicsWorld>();
     s.tweens = &engine.EmplaceService<eng::TweenSystem>();
     s.audio = &engine.EmplaceService<eng::AudioService>(eng::AudioService::MakeBackend(!config.headless));
     s.device = &engine.AddService(MakeDevice(*s.settings, s.dataFolder));

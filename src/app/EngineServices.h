@@ -9,6 +9,7 @@ class SettingsStore;
 class Input;
 class ScriptedInputSource;
 class UiInputModule;
+class PhysicsWorld;
 class TweenSystem;
 class AudioService;
 class DeviceServices;
@@ -26,6 +27,7 @@ struct GameServices {
     // Timed presses of scripts, autoplay players and tests.
     eng::ScriptedInputSource* script = nullptr;
     eng::UiInputModule* ui = nullptr;
+    eng::PhysicsWorld* physics = nullptr;
     eng::TweenSystem* tweens = nullptr;
     eng::AudioService* audio = nullptr;
     eng::DeviceServices* device = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiInputModule.h"
 
@@ -23,6 +24,7 @@ TEST(EngineServices, HeadlessEngineHasEveryServiceButTheWindow) {
     EXPECT_EQ(s.settings, engine.TryService<eng::SettingsStore>());
     EXPECT_EQ(s.input, engine.TryService<eng::Input>());
     EXPECT_EQ(s.ui, engine.TryService<eng::UiInputModule>());
+    EXPECT_EQ(s.physics, engine.TryService<eng::PhysicsWorld>());
     EXPECT_EQ(s.tweens, engine.TryService<eng::TweenSystem>());
     EXPECT_EQ(s.audio, engine.TryService<eng::AudioService>());
     EXPECT_EQ(s.device, engine.TryService<eng::DeviceServices>());
