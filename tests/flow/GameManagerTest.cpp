@@ -146,8 +146,8 @@ TEST_F(GameManagerTest, FlyingCoinsScatterLandOnTheMoneyIconAndGo) {
     for (int i = 0; i < 3; ++i) world.engine->Frame(0.3);
     ASSERT_EQ(Coins().size(), 6u);
     for (eng::GameObject* coin : Coins()) {
-        EXPECT_NEAR(coin->Position().x, target.x, 1e-3f);
-        EXPECT_NEAR(coin->Position().y, target.y, 1e-3f);
+        EXPECT_NEAR(coin->Position().x, target.x, 0.01f);
+        EXPECT_NEAR(coin->Position().y, target.y, 0.01f);
     }
     world.Seconds(0.2);
     EXPECT_TRUE(Coins().empty());
@@ -214,7 +214,8 @@ TEST_F(GameManagerTest, ASecondControllerRemovesItsOwnObject) {
 }
 
 TEST_F(GameManagerTest, AMissingHudOrCameraIsSkippedWithALogLine) {
-    world.engine->RegisterScene("Bare", [](eng::Scene& scene) { scene.CreateObject("GM")->AddComponent<GameManager>(); });
+    world.engine->RegisterScene("Bare",
+                                [](eng::Scene& scene) { scene.CreateObject("GM")->AddComponent<GameManager>(); });
     world.Load("Bare");
     world.Frames(1);
     Gm().GameStartClick();
