@@ -10,6 +10,7 @@
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -199,6 +200,29 @@ TEST_F(GameManagerTest, OnlyAReloadBringsThePhaseBackToPrepare) {
     world.Frames(1);
     EXPECT_EQ(Gm().gp, GamePhase::Prepare);
     EXPECT_EQ(Gm().curLevel, 1) << "a retry races the same level";
+}
+
+TEST_F(GameManagerTest, EveryNewPhaseIsTracedOnce) {
+    std::vector<std::string> phases;
+    eng::Trace::SetListener([&phases](const std::string& event, const eng::TraceFields& fields) {
+        if (event == "phase") phases.push_back(std::get<std::string>(fields.at(0).second));
+    });
+    LoadPlay();
+    world.Press("start");
+    Gm().gp = GamePhase::Play;  // as the start lights do at go
+    world.Frames(2);
+    Gm().GameOver();
+    world.Frames(2);
+    eng::Trace::SetListener(nullptr);
+    EXPECT_EQ(phases, (std::vector<std::string>{"Prepare", "Start", "Play", "GameOver"}));
+}
+
+TEST_F(GameManagerTest, TheShopSceneIsNotPartOfTheGameAndLoadingItChangesNothing) {
+    LoadPlay();
+    Gm().GoToShopScene();
+    world.Frames(1);
+    EXPECT_EQ(world.engine->ActiveSceneName(), Scenes::PLAY_SCENE);
+    EXPECT_EQ(world.LogCount("ShopScene"), 1);
 }
 
 TEST_F(GameManagerTest, ASecondControllerRemovesItsOwnObject) {
