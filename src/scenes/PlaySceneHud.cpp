@@ -26,7 +26,6 @@
 namespace scenes {
 namespace {
 
-using eng::Vec2;
 using eng::Vec4;
 using hud::AddButton;
 using hud::AddImage;
