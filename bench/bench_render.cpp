@@ -47,7 +47,7 @@ FrameDesc RaceLikeFrame(const MeshHandle& cube) {
         HudQuad quad;
         quad.rect = {Vec2(40.0f + (i % 8) * 125.0f, 100.0f + (i / 8) * 140.0f), Vec2(110.0f, 110.0f)};
         quad.picture = i % 3 == 0 ? "gear_slot" : i % 3 == 1 ? "button_green" : "coin";
-        quad.fillMethod = i % 4 == 0 ? FillMethod::Radial360 : FillMethod::None;
+        quad.fillMethod = i % 4 == 0 ? HudFill::Radial360 : HudFill::None;
         quad.fill = 0.6f;
         frame.hud.push_back(quad);
     }

@@ -43,7 +43,7 @@ std::vector<HudDraw> RaceHud() {
     hud.push_back(bar);
     HudQuad progress = Image("progress_fill", Vec2(140, 1660), Vec2(800, 48));
     progress.fill = 0.55f;
-    progress.fillMethod = FillMethod::Horizontal;
+    progress.fillMethod = HudFill::Horizontal;
     hud.push_back(progress);
     hud.push_back(Image("marker_ai", Vec2(500, 1690), Vec2(80, 104)));
     hud.push_back(Image("marker_player", Vec2(560, 1690), Vec2(80, 104)));
@@ -58,7 +58,7 @@ std::vector<HudDraw> RaceHud() {
     hud.push_back(Image("heat_frame", Vec2(290, 450), Vec2(500, 50)));
     HudQuad heat = Image("heat_fill", Vec2(298, 456), Vec2(484, 38));
     heat.fill = 0.7f;
-    heat.fillMethod = FillMethod::Horizontal;
+    heat.fillMethod = HudFill::Horizontal;
     hud.push_back(heat);
     hud.push_back(Image("icon_heat", Vec2(220, 430), Vec2(90, 90)));
     hud.push_back(Image("gear_gate", Vec2(200, 60), Vec2(520, 370)));
@@ -137,7 +137,7 @@ TEST_F(HudAssets, SlicedPictureMakesNinePatchesAndKeepsItsCorners) {
 
 TEST_F(HudAssets, EmptyOrHiddenElementsDrawNothing) {
     HudQuad unfilled = Image("white", Vec2(0), Vec2(100));
-    unfilled.fillMethod = FillMethod::Radial360;
+    unfilled.fillMethod = HudFill::Radial360;
     unfilled.fill = 0.0f;
     HudQuad transparent = Image("white", Vec2(0), Vec2(100));
     transparent.alpha = 0.0f;
