@@ -60,21 +60,27 @@ void WindowService::ApplyScreenSize() {
 }
 
 void WindowService::Render() {
-    if (config_.drawOnlyForScreenshots && !ScreenshotPending()) return;
+    if (config_.drawOnlyForScreenshots && !CapturePending()) return;
     window_->MakeCurrent();
     adapter_.Fill(Engine::Current(), frame_);
     renderer_->Draw(frame_, window_->DrawableSize());
     ++framesDrawn_;
-    if (ScreenshotPending()) TakeScreenshot();
+    if (CapturePending()) TakeCapture();
     window_->Present();
 }
 
-void WindowService::TakeScreenshot() {
+// Read back before Present: the back buffer's contents are undefined after a swap.
+void WindowService::TakeCapture() {
+    lastCapture_ = renderer_->ReadPixels();
+    captureRequested_ = false;
+    if (!screenshotPath_.empty()) WriteScreenshot();
+}
+
+void WindowService::WriteScreenshot() {
     screenshotError_.clear();
-    if (renderer_->Screenshot(screenshotPath_, &screenshotError_)) {
+    if (WritePng(lastCapture_, screenshotPath_, &screenshotError_)) {
         Log("screenshot written to " + screenshotPath_);
     } else {
-        if (screenshotError_.empty()) screenshotError_ = "unknown error";
         Log("screenshot failed: " + screenshotError_);
     }
     screenshotPath_.clear();

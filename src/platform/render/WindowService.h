@@ -56,9 +56,14 @@ public:
     // Written after the next drawn frame, before it is presented; the outcome is logged
     // ("screenshot written to PATH" or "screenshot failed: WHY").
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
-    bool ScreenshotPending() const { return !screenshotPath_.empty(); }
     // Empty after a screenshot that was written.
     const std::string& LastScreenshotError() const { return screenshotError_; }
+    // Keeps the picture of the next drawn frame in memory (LastCapture), for tests and tools.
+    void RequestCapture() { captureRequested_ = true; }
+    // A screenshot or a capture waits for the next drawn frame.
+    bool CapturePending() const { return captureRequested_ || !screenshotPath_.empty(); }
+    // The picture of the last frame a screenshot or a capture was taken of; rows from the top.
+    const PixelImage& LastCapture() const { return lastCapture_; }
 
     Window& GetWindow() { return *window_; }
     Renderer& GetRenderer() { return *renderer_; }
@@ -69,7 +74,8 @@ public:
 private:
     void HandleEvent(const SDL_Event& event);
     void ApplyScreenSize();
-    void TakeScreenshot();
+    void TakeCapture();
+    void WriteScreenshot();
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
@@ -79,8 +85,10 @@ private:
     Input* input_ = nullptr;
     SdlInputSource* source_ = nullptr;
     bool quitRequested_ = false;
+    bool captureRequested_ = false;
     std::string screenshotPath_;
     std::string screenshotError_;
+    PixelImage lastCapture_;
     long framesDrawn_ = 0;
 };
 
