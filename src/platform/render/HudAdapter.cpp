@@ -33,19 +33,21 @@ TextVAlign ToTextVAlign(VerticalAlignment align) {
 
 }  // namespace
 
-// The corners carry every scale and turn above the element; the edge lengths give the drawn
-// size and the bottom edge the turn, so a tilted element shows foreshortened, not cut.
+// The element's world matrix carries every scale and turn above it: its edges give the drawn
+// size and the bottom edge the turn, so a tilted element shows foreshortened, not cut. (The
+// corners as RectTransform::CanvasCorners finds them, from one matrix instead of four.)
 CanvasPlacement PlaceOnCanvas(const RectTransform& rect) {
-    const std::array<Vec2, 4> corners = rect.CanvasCorners();  // lower-left, upper-left, upper-right, lower-right
-    const Vec2 across = corners[3] - corners[0];
-    const Vec2 up = corners[1] - corners[0];
+    const Mat4 world = rect.Owner().LocalToWorld();
+    const Rect local = rect.LocalRect();
+    const Vec2 across = Vec2(world * Vec4(local.size.x, 0.0f, 0.0f, 0.0f));
+    const Vec2 up = Vec2(world * Vec4(0.0f, local.size.y, 0.0f, 0.0f));
     CanvasPlacement place;
     place.pivot = rect.Pivot();
     place.rect.size = Vec2(glm::length(across), glm::length(up));
-    place.rect.min = Vec2(rect.Owner().Position()) - place.pivot * place.rect.size;
+    place.rect.min = Vec2(world[3]) - place.pivot * place.rect.size;
     place.rotation = place.rect.size.x > 0.0f ? glm::degrees(std::atan2(across.y, across.x)) : 0.0f;
-    const Vec2 own = rect.Size();
-    place.scale = Vec2(own.x > 0.0f ? place.rect.size.x / own.x : 1.0f, own.y > 0.0f ? place.rect.size.y / own.y : 1.0f);
+    place.scale = Vec2(local.size.x > 0.0f ? place.rect.size.x / local.size.x : 1.0f,
+                       local.size.y > 0.0f ? place.rect.size.y / local.size.y : 1.0f);
     return place;
 }
 

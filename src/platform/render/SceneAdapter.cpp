@@ -19,10 +19,10 @@ bool BelongsTo(const Component& component, const Engine& engine) {
     return scene && &scene->OwnerEngine() == &engine;
 }
 
-MeshDraw ToMeshDraw(const MeshRenderer& renderer) {
+MeshDraw ToMeshDraw(const MeshRenderer& renderer, const Mat4& world) {
     MeshDraw draw;
     draw.mesh = renderer.mesh;
-    draw.model = renderer.Owner().LocalToWorld();
+    draw.model = world;
     if (const Material* material = renderer.material.get()) {
         draw.color = Vec4(Vec3(material->color), material->Opacity());
         draw.transparent = material->NeedsBlending();
@@ -41,13 +41,12 @@ void AddParticles(const ParticleSystem& system, std::vector<ParticleDraw>& out) 
 }
 
 // A camera-facing label turns with the camera, so it reads upright from its -Z side.
-LabelDraw ToLabelDraw(const TextLabel3D& label, const Camera* camera) {
+LabelDraw ToLabelDraw(const TextLabel3D& label, const Mat4& world, const Camera* camera) {
     const GameObject& object = label.Owner();
     const bool facesCamera = label.facing == LabelFacing::Camera && camera;
     LabelDraw draw;
     draw.text = label.text;
-    draw.model = facesCamera ? TRS(object.Position(), camera->Owner().Rotation(), object.LossyScale())
-                             : object.LocalToWorld();
+    draw.model = facesCamera ? TRS(Vec3(world[3]), camera->Owner().Rotation(), object.LossyScale()) : world;
     draw.height = label.size;
     draw.color = label.color;
     return draw;
@@ -81,7 +80,7 @@ void SceneAdapter::Fill(Engine& engine, FrameDesc& frame) {
     firstVolume_ = nullptr;
     FillCamera(engine, frame);
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
-        for (const auto& root : scene->Roots()) Visit(*root, frame);
+        for (const auto& root : scene->Roots()) Visit(*root, Mat4(1.0f), frame);
     FillPost(frame);
     FillHud(engine, frame);
 }
@@ -99,30 +98,57 @@ void SceneAdapter::FillCamera(const Engine& engine, FrameDesc& frame) {
     frame.camera.farPlane = camera_->farClip;
 }
 
-void SceneAdapter::Visit(const GameObject& object, FrameDesc& frame) {
+// World matrices are built on the way down, as GameObject::LocalToWorld would build each one.
+void SceneAdapter::Visit(const GameObject& object, const Mat4& parentWorld, FrameDesc& frame) {
     if (!object.ActiveSelf()) return;
+    const Mat4 world = parentWorld * TRS(object.localPosition, object.localRotation, object.localScale);
     for (const auto& component : object.Components())
-        if (component->IsEnabled()) Take(*component, frame);
-    for (const auto& child : object.Children()) Visit(*child, frame);
+        if (component->IsEnabled()) Take(*component, world, frame);
+    for (const auto& child : object.Children()) Visit(*child, world, frame);
 }
 
-void SceneAdapter::Take(const Component& component, FrameDesc& frame) {
-    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(&component)) {
-        if (renderer->mesh) frame.meshes.push_back(ToMeshDraw(*renderer));
-    } else if (const auto* system = dynamic_cast<const ParticleSystem*>(&component)) {
-        AddParticles(*system, frame.particles);
-    } else if (const auto* label = dynamic_cast<const TextLabel3D*>(&component)) {
-        frame.labels.push_back(ToLabelDraw(*label, camera_));
-    } else if (const auto* light = dynamic_cast<const DirectionalLight*>(&component)) {
-        if (lit_) return;
-        lit_ = true;
-        frame.light.direction = light->Direction();
-        frame.light.color = light->color;
-        frame.light.intensity = light->intensity;
-        frame.ambient = light->ambientColor;
-    } else if (const auto* volume = dynamic_cast<const PostProcessVolume*>(&component)) {
-        if (!firstVolume_ && volume->profile) firstVolume_ = volume;
+SceneAdapter::Kind SceneAdapter::KindOf(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : kinds_)
+        if (known == type) return kind;
+    Kind kind = Kind::Other;
+    if (dynamic_cast<const MeshRenderer*>(&component)) kind = Kind::MeshRenderer;
+    else if (dynamic_cast<const ParticleSystem*>(&component)) kind = Kind::ParticleSystem;
+    else if (dynamic_cast<const TextLabel3D*>(&component)) kind = Kind::TextLabel3D;
+    else if (dynamic_cast<const DirectionalLight*>(&component)) kind = Kind::DirectionalLight;
+    else if (dynamic_cast<const PostProcessVolume*>(&component)) kind = Kind::PostProcessVolume;
+    kinds_.emplace_back(type, kind);
+    return kind;
+}
+
+void SceneAdapter::Take(const Component& component, const Mat4& world, FrameDesc& frame) {
+    switch (KindOf(component)) {
+        case Kind::MeshRenderer: {
+            const auto& renderer = static_cast<const MeshRenderer&>(component);
+            if (renderer.mesh) frame.meshes.push_back(ToMeshDraw(renderer, world));
+            break;
+        }
+        case Kind::ParticleSystem: AddParticles(static_cast<const ParticleSystem&>(component), frame.particles); break;
+        case Kind::TextLabel3D:
+            frame.labels.push_back(ToLabelDraw(static_cast<const TextLabel3D&>(component), world, camera_));
+            break;
+        case Kind::DirectionalLight: TakeLight(static_cast<const DirectionalLight&>(component), frame); break;
+        case Kind::PostProcessVolume: {
+            const auto& volume = static_cast<const PostProcessVolume&>(component);
+            if (!firstVolume_ && volume.profile) firstVolume_ = &volume;
+            break;
+        }
+        case Kind::Other: break;
     }
+}
+
+void SceneAdapter::TakeLight(const DirectionalLight& light, FrameDesc& frame) {
+    if (lit_) return;
+    lit_ = true;
+    frame.light.direction = light.Direction();
+    frame.light.color = light.color;
+    frame.light.intensity = light.intensity;
+    frame.ambient = light.ambientColor;
 }
 
 void SceneAdapter::FillPost(FrameDesc& frame) const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/render/DrawList.h"
@@ -7,6 +9,7 @@ namespace eng {
 
 class Camera;
 class Component;
+class DirectionalLight;
 class Engine;
 class GameObject;
 class PostProcessVolume;
@@ -28,12 +31,19 @@ public:
     void Fill(Engine& engine, FrameDesc& frame);
 
 private:
-    void Visit(const GameObject& object, FrameDesc& frame);
-    void Take(const Component& component, FrameDesc& frame);
+    enum class Kind { Other, MeshRenderer, ParticleSystem, TextLabel3D, DirectionalLight, PostProcessVolume };
+
+    void Visit(const GameObject& object, const Mat4& parentWorld, FrameDesc& frame);
+    void Take(const Component& component, const Mat4& world, FrameDesc& frame);
+    void TakeLight(const DirectionalLight& light, FrameDesc& frame);
+    Kind KindOf(const Component& component);
     void FillCamera(const Engine& engine, FrameDesc& frame);
     void FillPost(FrameDesc& frame) const;
     void FillHud(const Engine& engine, FrameDesc& frame) const;
 
+    // Component types seen so far: a scene has few, and one look-up by type beats a chain of
+    // dynamic casts for every component of every frame.
+    std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     const Camera* camera_ = nullptr;
     bool lit_ = false;
     const PostProcessVolume* firstVolume_ = nullptr;
