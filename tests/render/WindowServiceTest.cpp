@@ -5,6 +5,7 @@
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/DirectionalLight.h"
@@ -70,9 +71,11 @@ void BuildBoxStage(Scene& scene, BoxStage& stage) {
     caption->bold = true;
 }
 
+// Window mode as the game runs it, with the sound device (SDL's dummy driver here) beside the window.
 struct BoxRun {
     BoxStage stage;
     OffscreenRun run{[this](Engine& engine, WindowService&) {
+        engine.EmplaceService<AudioService>(AudioService::MakeBackend(true));
         engine.RegisterScene("Box", [this](Scene& scene) { BuildBoxStage(scene, stage); });
         engine.LoadSceneNow("Box");
     }};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/render/FatalMessage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneAdapter.h"
 #include "platform/render/Window.h"
@@ -34,7 +35,17 @@ struct WindowConfig {
 // screenshot and presents.
 //
 // Add it to the engine before Input if you can; after it works too, since the SDL source
-// also takes its own events when Input samples.
+// also takes its own events when Input samples. A runner in window mode:
+//
+//     std::string error;
+//     auto window = eng::WindowService::Open(config, &error);
+//     if (!window) { eng::ShowFatalMessage("Shiftline", error); ... exit ... }
+//     eng::WindowService& shown = engine.AddService(std::move(window));
+//     ... add Input (then shown.ConnectInput(input)), the HUD's input, tweens, audio ...
+//     while (!shown.QuitRequested() && ...) engine.Frame(clock.NextFrame());
+//
+// A headless run that only wants --screenshot: config.offscreen and
+// config.drawOnlyForScreenshots, then RequestScreenshot(path) when the time comes.
 class WindowService : public EngineService {
 public:
     // Opens the window, its OpenGL ES 3.0 context and the renderer. Null with the reason in
