@@ -180,12 +180,14 @@ TEST(SceneAdapter, PostValuesComeFromTheMainCamerasVolume) {
     profile->Effect(PostProcessProfile::LENS_DISTORTION).intensity = -20.0f;
     profile->Effect(PostProcessProfile::COLOR_GRADING).intensity = 1.0f;
     profile->Effect(PostProcessProfile::COLOR_GRADING).enabled = false;
+    profile->vignetteColor = Vec3(0.6f, 0.0f, 0.0f);
     camera->Owner().AddComponent<PostProcessVolume>(profile);
     const PostDesc& post = s.Fill().post;
     EXPECT_FLOAT_EQ(post.intensities[POST_COLOR_GRADING], 0.0f) << "a disabled effect does nothing";
     EXPECT_FLOAT_EQ(post.intensities[POST_CHROMATIC_ABERRATION], 0.5f);
     EXPECT_FLOAT_EQ(post.intensities[POST_VIGNETTE], 0.3f);
     EXPECT_FLOAT_EQ(post.intensities[POST_LENS_DISTORTION], -20.0f);
+    EXPECT_EQ(post.vignetteColor, Vec3(0.6f, 0.0f, 0.0f));
 }
 
 TEST(SceneAdapter, ImagesBecomeQuadsWithTheirCanvasRectColourAndFill) {

@@ -132,6 +132,11 @@ TEST(WindowService, VignetteOfTheCameraVolumeDarkensTheCorners) {
     }
     float centreBefore = Luma(Mean(plain, 250, 460, 290, 500)), centreAfter = Luma(Mean(vignette, 250, 460, 290, 500));
     EXPECT_NEAR(centreAfter, centreBefore, 0.01f) << "the middle of the picture is untouched";
+
+    box.stage.profile->Effect(PostProcessProfile::VIGNETTE).intensity = 0.5f;
+    box.stage.profile->vignetteColor = Vec3(0.8f, 0.0f, 0.0f);
+    Vec4 tinted = Mean(box.run.CaptureAt(0.0), 0, 200, 30, 230);
+    EXPECT_GT(tinted.x, tinted.z + 0.2f) << "the edges fade to the profile's vignette colour";
 }
 
 TEST(WindowService, ZoomOfTheMainCameraShowsOnTheNextFrame) {

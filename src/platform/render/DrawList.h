@@ -49,6 +49,7 @@ enum PostSlot { POST_COLOR_GRADING = 0, POST_CHROMATIC_ABERRATION = 1, POST_VIGN
 // (negative bends like a barrel, positive like a pincushion). Zero leaves the picture untouched.
 struct PostDesc {
     std::array<float, 4> intensities{};
+    Vec3 vignetteColor{0.0f};  // what the screen edges fade to
 };
 
 struct MeshDraw {

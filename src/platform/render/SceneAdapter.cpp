@@ -157,6 +157,7 @@ void SceneAdapter::FillPost(FrameDesc& frame) const {
     frame.post = PostDesc{};
     if (!volume) return;
     const PostProcessProfile& profile = *volume->profile;
+    frame.post.vignetteColor = profile.vignetteColor;
     for (size_t i = 0; i < profile.EffectCount(); ++i) {
         const PostEffect& effect = profile.Effect(i);
         if (effect.enabled) frame.post.intensities[static_cast<size_t>(SlotOf(effect.kind))] = effect.intensity;

@@ -35,6 +35,7 @@ WindowService::~WindowService() {
 }
 
 void WindowService::ConnectInput(Input& input) {
+    if (input_) return;  // a second source would see every event twice
     input_ = &input;
     source_ = &input.EmplaceSource<SdlInputSource>(window_->Handle());
     ApplyScreenSize();

@@ -56,7 +56,7 @@ public:
     ~WindowService() override;
 
     // Adds an SdlInputSource for this window to input; the window's pointer and keys then
-    // reach the game. Call once.
+    // reach the game. Later calls change nothing.
     void ConnectInput(Input& input);
 
     void SampleInput() override;
