@@ -36,25 +36,23 @@ WindowConfig OffscreenRun::Config(int width, int height) {
     return config;
 }
 
-OffscreenRun::OffscreenRun(const Setup& setup, const WindowConfig& config) : engine_(std::make_unique<Engine>()) {
+OffscreenRun::OffscreenRun(Engine& engine, const WindowConfig& config) : engine_(engine) {
     HoldGlDriver();
     std::unique_ptr<WindowService> service = WindowService::Open(config, &problem_);
-    if (!service) return;
-    window_ = &engine_->AddService(std::move(service));
-    if (setup) setup(*engine_, *window_);
+    if (service) window_ = &engine_.AddService(std::move(service));
 }
 
 void OffscreenRun::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_->Frame(FRAME);
+    for (int i = 0; i < count; ++i) engine_.Frame(FRAME);
 }
 
 PixelImage OffscreenRun::CaptureAt(double seconds, const std::string& name) {
-    while (engine_->Clock().time + FRAME < seconds) engine_->Frame(FRAME);
+    while (engine_.Clock().time + FRAME < seconds) engine_.Frame(FRAME);
     if (name.empty())
         window_->RequestCapture();
     else
         window_->RequestScreenshot(PicturePath(name));
-    engine_->Frame(FRAME);
+    engine_.Frame(FRAME);
     return window_->LastCapture();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,25 +7,24 @@
 
 namespace rendertest {
 
-// An engine drawn by a window service in offscreen mode and stepped at a fixed frame time, so
-// any moment of a run can be captured and checked pixel by pixel.
+// Draws an engine through a window service in offscreen mode and steps it at a fixed frame
+// time, so any moment of a run can be captured and checked pixel by pixel. The engine may
+// already hold its services and scenes: the window service can come after them.
 //
-// The scripted-race captures build the real game on it: in `setup`, add the game's services
-// (app::BuildEngineServices), register the scenes and load the first one, queue the script's
-// presses; then CaptureAt the moments to check (start screen, mid-strip, perform, victory).
+// The scripted-race captures run the real game on it: a GameWorld (tests/flow) for the
+// services and scenes, an OffscreenRun on its engine, the script's presses queued on its
+// scripted source, then CaptureAt the moments to check (start screen, mid-strip, perform,
+// victory). GameSceneTest shows the start screen.
 class OffscreenRun {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
-    using Setup = std::function<void(eng::Engine&, eng::WindowService&)>;
 
     static eng::WindowConfig Config(int width = 540, int height = 960);
-    // Opens the service first, so setup may connect it to the input it adds.
-    explicit OffscreenRun(const Setup& setup, const eng::WindowConfig& config = Config());
+    explicit OffscreenRun(eng::Engine& engine, const eng::WindowConfig& config = Config());
 
     // False, with Problem() saying why, where no offscreen ES 3.0 window can be had.
     bool Ready() const { return window_ != nullptr; }
     const std::string& Problem() const { return problem_; }
-    eng::Engine& GetEngine() { return *engine_; }
     eng::WindowService& Window() { return *window_; }
 
     void Frames(int count);
@@ -35,10 +33,14 @@ public:
     eng::PixelImage CaptureAt(double seconds, const std::string& name = "");
 
 private:
-    std::unique_ptr<eng::Engine> engine_;
+    eng::Engine& engine_;
     eng::WindowService* window_ = nullptr;
     std::string problem_;
 };
+
+// Skips the test cleanly where no offscreen ES 3.0 window can be had.
+#define REQUIRE_RUN(run) \
+    if (!(run).Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << (run).Problem()
 
 // Where a render test writes the pictures it takes: beside the test program.
 std::string PicturePath(const std::string& name);

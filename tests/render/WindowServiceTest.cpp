@@ -73,12 +73,15 @@ void BuildBoxStage(Scene& scene, BoxStage& stage) {
 
 // Window mode as the game runs it, with the sound device (SDL's dummy driver here) beside the window.
 struct BoxRun {
+    Engine engine;
     BoxStage stage;
-    OffscreenRun run{[this](Engine& engine, WindowService&) {
+    OffscreenRun run{engine};
+
+    BoxRun() {
         engine.EmplaceService<AudioService>(AudioService::MakeBackend(true));
         engine.RegisterScene("Box", [this](Scene& scene) { BuildBoxStage(scene, stage); });
         engine.LoadSceneNow("Box");
-    }};
+    }
 };
 
 glm::ivec2 OnScreen(const FrameDesc& frame, Vec3 world) {
@@ -89,9 +92,6 @@ glm::ivec2 OnScreen(const FrameDesc& frame, Vec3 world) {
 }
 
 }  // namespace
-
-#define REQUIRE_RUN(run) \
-    if (!(run).Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << (run).Problem()
 
 TEST(WindowService, DrawsTheRunningSceneAndItsHud) {
     BoxRun box;
@@ -157,7 +157,8 @@ TEST(WindowService, ZoomOfTheMainCameraShowsOnTheNextFrame) {
 }
 
 TEST(WindowService, QuitEventRaisesTheFlag) {
-    OffscreenRun run(nullptr);
+    Engine engine;
+    OffscreenRun run(engine);
     REQUIRE_RUN(run);
     run.Frames(1);
     EXPECT_FALSE(run.Window().QuitRequested());
@@ -169,14 +170,13 @@ TEST(WindowService, QuitEventRaisesTheFlag) {
 }
 
 TEST(WindowService, PointerEventsReachInputInTheSameFrame) {
-    Input* input = nullptr;
-    OffscreenRun run([&](Engine& engine, WindowService& window) {
-        input = &engine.EmplaceService<Input>();
-        window.ConnectInput(*input);
-    });
+    Engine engine;
+    OffscreenRun run(engine);
     REQUIRE_RUN(run);
+    Input& input = engine.EmplaceService<Input>();
+    run.Window().ConnectInput(input);
     run.Frames(1);
-    EXPECT_EQ(input->ScreenSize(), Vec2(540.0f, 960.0f)) << "the screen is the window";
+    EXPECT_EQ(input.ScreenSize(), Vec2(540.0f, 960.0f)) << "the screen is the window";
     SDL_Event press{};
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
@@ -185,31 +185,31 @@ TEST(WindowService, PointerEventsReachInputInTheSameFrame) {
     press.button.y = 300;
     SDL_PushEvent(&press);
     run.Frames(1);
-    EXPECT_TRUE(input->MousePressedThisFrame());
-    EXPECT_EQ(input->MousePosition(), Vec2(120.0f, 300.0f));
+    EXPECT_TRUE(input.MousePressedThisFrame());
+    EXPECT_EQ(input.MousePosition(), Vec2(120.0f, 300.0f));
 }
 
 TEST(WindowService, ResizedWindowResizesInputAndCanvases) {
-    Input* input = nullptr;
-    Canvas* canvas = nullptr;
-    OffscreenRun run([&](Engine& engine, WindowService& window) {
-        input = &engine.EmplaceService<Input>();
-        window.ConnectInput(*input);
-        engine.RegisterScene("Hud", [&](Scene& scene) { canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>(); });
-        engine.LoadSceneNow("Hud");
-    });
+    Engine engine;
+    OffscreenRun run(engine);
     REQUIRE_RUN(run);
+    Input& input = engine.EmplaceService<Input>();
+    run.Window().ConnectInput(input);
+    Canvas* canvas = nullptr;
+    engine.RegisterScene("Hud", [&](Scene& scene) { canvas = scene.CreateObject("Canvas")->AddComponent<Canvas>(); });
+    engine.LoadSceneNow("Hud");
     run.Frames(1);
     EXPECT_EQ(canvas->ScreenSize(), Vec2(540.0f, 960.0f));
     SDL_SetWindowSize(run.Window().GetWindow().Handle(), 720, 540);
     run.Frames(1);
-    EXPECT_EQ(input->ScreenSize(), Vec2(720.0f, 540.0f));
+    EXPECT_EQ(input.ScreenSize(), Vec2(720.0f, 540.0f));
     EXPECT_EQ(canvas->ScreenSize(), Vec2(720.0f, 540.0f));
     EXPECT_NEAR(canvas->Size().y, 1920.0f, 1e-2f) << "a landscape window keeps the canvas height";
 }
 
 TEST(WindowService, ScreenshotIsWrittenOnceAndFailuresAreReported) {
-    OffscreenRun run(nullptr);
+    Engine engine;
+    OffscreenRun run(engine);
     REQUIRE_RUN(run);
     std::string path = rendertest::PicturePath("window_screenshot");
     std::filesystem::remove(path);
@@ -231,7 +231,8 @@ TEST(WindowService, ScreenshotIsWrittenOnceAndFailuresAreReported) {
 TEST(WindowService, HeadlessScreenshotModeDrawsOnlyTheFramesAskedFor) {
     WindowConfig config = OffscreenRun::Config();
     config.drawOnlyForScreenshots = true;
-    OffscreenRun run(nullptr, config);
+    Engine engine;
+    OffscreenRun run(engine, config);
     REQUIRE_RUN(run);
     run.Frames(30);
     EXPECT_EQ(run.Window().FramesDrawn(), 0);
@@ -241,7 +242,8 @@ TEST(WindowService, HeadlessScreenshotModeDrawsOnlyTheFramesAskedFor) {
 }
 
 TEST(WindowService, FatalMessageShowsNothingWithoutADisplay) {
-    OffscreenRun run(nullptr);
+    Engine engine;
+    OffscreenRun run(engine);
     REQUIRE_RUN(run);
     if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a display is in use";
     EXPECT_FALSE(ShowFatalMessage("Shiftline", "no OpenGL ES 3.0"));
