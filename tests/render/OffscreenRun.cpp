@@ -9,10 +9,6 @@ namespace rendertest {
 
 using namespace eng;
 
-namespace {
-
-// Unloading the GL driver when the last window closes trips the leak checker on the driver's
-// own memory, so the first run keeps the offscreen video system and the GL library loaded.
 void HoldGlDriver() {
     static const bool HELD = [] {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -22,8 +18,6 @@ void HoldGlDriver() {
     }();
     (void)HELD;
 }
-
-}  // namespace
 
 WindowConfig OffscreenRun::Config(int width, int height) {
     setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);

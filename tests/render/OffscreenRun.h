@@ -42,6 +42,11 @@ private:
 #define REQUIRE_RUN(run) \
     if (!(run).Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << (run).Problem()
 
+// Unloading the GL driver when the last window closes trips the leak checker on the driver's
+// own memory, so a test that opens and closes windows first keeps the offscreen video system
+// and the GL library loaded for the rest of the program. OffscreenRun does it itself.
+void HoldGlDriver();
+
 // Where a render test writes the pictures it takes: beside the test program.
 std::string PicturePath(const std::string& name);
 

@@ -248,3 +248,15 @@ TEST(WindowService, FatalMessageShowsNothingWithoutADisplay) {
     if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a display is in use";
     EXPECT_FALSE(ShowFatalMessage("Shiftline", "no OpenGL ES 3.0"));
 }
+
+TEST(WindowService, OpenSaysWhichPartFailed) {
+    rendertest::HoldGlDriver();
+    WindowConfig config = OffscreenRun::Config();
+    config.renderer.fontPath = "/no/such/font.ttf";
+    std::string error;
+    WindowFailure failure = WindowFailure::None;
+    EXPECT_EQ(WindowService::Open(config, &error, &failure), nullptr);
+    if (failure == WindowFailure::Window) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << error;
+    EXPECT_EQ(failure, WindowFailure::Renderer);
+    EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos) << error;
+}

@@ -9,7 +9,11 @@
 
 namespace eng {
 
-std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, std::string* error) {
+std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, std::string* error,
+                                                   WindowFailure* failure) {
+    WindowFailure ignored = WindowFailure::None;
+    WindowFailure& failed = failure ? *failure : ignored;
+    failed = WindowFailure::None;
     WindowOptions options;
     options.title = config.title;
     options.width = config.width;
@@ -18,9 +22,15 @@ std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, s
     options.vsync = config.vsync && !config.offscreen;
     options.offscreen = config.offscreen;
     std::unique_ptr<Window> window = Window::Open(options, error);
-    if (!window) return nullptr;
+    if (!window) {
+        failed = WindowFailure::Window;
+        return nullptr;
+    }
     std::unique_ptr<Renderer> renderer = Renderer::Create(config.renderer, error);
-    if (!renderer) return nullptr;
+    if (!renderer) {
+        failed = WindowFailure::Renderer;
+        return nullptr;
+    }
     return std::make_unique<WindowService>(std::move(window), std::move(renderer), config);
 }
 

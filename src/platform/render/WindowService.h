@@ -28,6 +28,10 @@ struct WindowConfig {
     RendererOptions renderer;
 };
 
+// What WindowService::Open could not have: the window with its ES 3.0 context, or the
+// renderer (fonts, shaders, the picture atlas).
+enum class WindowFailure { None, Window, Renderer };
+
 // Window mode as an engine service. In the input slot it pumps the window's events: pointer
 // and key events go to the connected SdlInputSource, a quit request raises QuitRequested(),
 // and the window's size becomes the screen size of Input and of every canvas. In the render
@@ -49,9 +53,10 @@ struct WindowConfig {
 class WindowService : public EngineService {
 public:
     // Opens the window, its OpenGL ES 3.0 context and the renderer. Null with the reason in
-    // error when any of them cannot be had (no display and no offscreen driver, no ES 3.0,
-    // a missing font).
-    static std::unique_ptr<WindowService> Open(const WindowConfig& config, std::string* error);
+    // error, and which part failed in failure, when any of them cannot be had (no display and
+    // no offscreen driver, no ES 3.0, a missing font).
+    static std::unique_ptr<WindowService> Open(const WindowConfig& config, std::string* error,
+                                               WindowFailure* failure = nullptr);
     WindowService(std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer, const WindowConfig& config);
     ~WindowService() override;
 
