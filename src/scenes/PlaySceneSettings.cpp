@@ -26,7 +26,7 @@ using eng::Text;
 using eng::Vec2;
 using eng::Vec4;
 
-const Vec4 INK{0.13f, 0.15f, 0.20f, 1.0f};
+const Vec4 INK{0.14f, 0.19f, 0.35f, 1.0f};  // the light card's rim
 const Vec4 WHITE{1.0f};
 
 // Pinned to one point of the parent, the element's own matching point sitting there.
@@ -73,12 +73,20 @@ Button* PictureButton(GameObject& parent, const std::string& controlName, const 
     return button;
 }
 
+// A button picture with a symbol over it; the symbol takes no press of its own.
+Button* IconButton(GameObject& parent, const std::string& controlName, const RectLayout& layout, const char* face,
+                   const char* symbol) {
+    Button* button = PictureButton(parent, controlName, layout, face);
+    Picture(button->Owner(), "Icon", Filling(0.2f * layout.sizeDelta.x), symbol)->raycastTarget = false;
+    return button;
+}
+
 // One row of the settings window: icon, caption and a switch whose press runs the switch
 // first and then the panel's toggle, so the click of turning sound off is still heard.
 eng::Switch* SwitchRow(GameObject& window, eng::SettingsUI& settings, void (eng::SettingsUI::*toggle)(),
                        float top, const char* icon, const std::string& caption, const std::string& control) {
     GameObject* row = Element(window, caption + "Row", Pinned(TOP, Vec2(0.0f, top), Vec2(760.0f, 180.0f)));
-    Picture(*row, "Icon", Pinned(LEFT, Vec2(0.0f), Vec2(120.0f)), icon, INK);
+    Picture(*row, "Icon", Pinned(LEFT, Vec2(0.0f), Vec2(112.0f)), icon)->raycastTarget = false;
     Label(*row, "Caption", Pinned(LEFT, Vec2(150.0f, 0.0f), Vec2(380.0f, 100.0f)), caption, 56.0f)
         ->horizontalAlignment = eng::HorizontalAlignment::Left;
     Button* button = PictureButton(*row, control, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on");
@@ -99,9 +107,9 @@ eng::SettingsUI* BuildSettingsPanel(GameObject& canvas) {
     auto* settings = root.AddComponent<eng::SettingsUI>();
 
     GameObject& window = Picture(root, "Window", Pinned(CENTRE, Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)),
-                                 "panel_rounded")->Owner();
+                                 "panel_light")->Owner();
     Label(window, "Title", Pinned(TOP, Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f)->bold = true;
-    PictureButton(window, "settings_close", Pinned(TOP_RIGHT, Vec2(-28.0f), Vec2(110.0f)), "button_close")
+    IconButton(window, "settings_close", Pinned(TOP_RIGHT, Vec2(-30.0f), Vec2(110.0f)), "button_red", "icon_close")
         ->AddListener(settings, &eng::SettingsUI::Hide);
     settings->audioSwitch = SwitchRow(window, *settings, &eng::SettingsUI::ToggleAudio, -200.0f, "icon_sound",
                                       "Sound", "sound");
@@ -115,7 +123,7 @@ eng::SettingsUI* BuildSettingsPanel(GameObject& canvas) {
 
 eng::Toast* BuildToast(GameObject& canvas) {
     Image* background = Picture(canvas, eng::ToastManager::TOAST_NAME, Pinned(TOP, Vec2(0.0f, -300.0f),
-                                Vec2(900.0f, 150.0f)), "toast_bg");
+                                Vec2(900.0f, 150.0f)), "pill");
     background->raycastTarget = false;
     GameObject& view = background->Owner();
     auto* group = view.AddComponent<eng::CanvasGroup>();

@@ -13,16 +13,16 @@ namespace scenes {
 // the toast view and the virtual stick. Each piece is built under the canvas object "Canvas",
 // in the order it should be drawn.
 //
-// Pictures, by name, for the renderer:
-//   "panel_rounded"  settings window and developer panel: white rounded rectangle, tinted
-//   "icon_sound"     speaker, left of the sound switch
-//   "icon_haptics"   vibrating phone, left of the vibration switch
-//   "switch_on"      switch track, knob on the right (220 x 110)
-//   "switch_off"     switch track, knob on the left (220 x 110)
-//   "button_close"   round close cross (110 x 110)
-//   "toast_bg"       dark pill behind the toast text (900 x 150)
-//   "stick_base"     translucent stick ring (200 x 200)
-//   "stick_knob"     stick knob (100 x 100)
+// Pictures, by name, in canvas units. Drawn from the shared art: "panel_light" (settings
+// window), "button_red" with "icon_close" (close control), "pill" (toast), "button_round" with
+// "icon_settings" (settings button), "panel" and "button_purple" (developer panel). Painted for
+// these pieces:
+//   "switch_on"     switch, 220 x 110: green track, white knob on the right
+//   "switch_off"    switch, 220 x 110: grey track, white knob on the left
+//   "icon_sound"    speaker with sound waves, 112 x 112, in the style of "icon_settings"
+//   "icon_haptics"  phone with vibration marks, 112 x 112, in the style of "icon_settings"
+//   "stick_base"    translucent ring of the stick, 200 x 200
+//   "stick_knob"    the stick's knob, 100 x 100
 
 // The full-screen settings panel, hidden; its close control is "settings_close", the switches
 // "sound" and "haptics".
