@@ -1,7 +1,5 @@
 #pragma once
 
-namespace eng {
-
 // Whether the play scene shows the developer panel of test controls. The program sets it
 // from --dev before the first scene is built; each build of the play scene reads it.
 struct DevPanel {
@@ -9,5 +7,3 @@ struct DevPanel {
 
     static inline bool enabled = false;
 };
-
-}  // namespace eng

@@ -4,13 +4,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
 
-namespace eng {
 namespace {
 
 // Reads a stored state (nothing stored counts as on, and only 1 is on) and turns the switch,
 // which starts on, off to match.
-bool LoadSwitch(const char* key, const Ref<Switch>& view) {
-    const bool on = SettingsStore::Current().GetInt(key, 1) == 1;
+bool LoadSwitch(const char* key, const eng::Ref<Switch>& view) {
+    const bool on = eng::SettingsStore::Current().GetInt(key, 1) == 1;
     if (!on) view->Toggle();
     return on;
 }
@@ -18,7 +17,7 @@ bool LoadSwitch(const char* key, const Ref<Switch>& view) {
 // Flips a state and stores it as 1 or 0, leaving the flush to the store's own saves.
 void Flip(bool& state, const char* key) {
     state = !state;
-    SettingsStore::Current().SetInt(key, state ? 1 : 0);
+    eng::SettingsStore::Current().SetInt(key, state ? 1 : 0);
 }
 
 }  // namespace
@@ -35,5 +34,3 @@ void SettingsUI::Hide() { Owner().SetActive(false); }
 void SettingsUI::ToggleAudio() { Flip(audioOn, G::AUDIO); }
 
 void SettingsUI::ToggleHaptics() { Flip(hapticsOn, G::HAPTICS); }
-
-}  // namespace eng

@@ -3,14 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "services/AudioManager.h"
 
-namespace eng {
-
-void Switch::Awake() { img = GetComponent<Image>(); }
+void Switch::Awake() { img = GetComponent<eng::Image>(); }
 
 void Switch::Toggle() {
-    if (AudioManager::instance) AudioManager::instance->Tap();
+    AudioManager::TapIfPresent();
     IsOn = !IsOn;
     if (img) img->sprite = IsOn ? spOn : spOff;
 }
-
-}  // namespace eng

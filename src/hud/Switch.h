@@ -3,14 +3,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 
-namespace eng {
-
 // An on/off switch drawn as a two-picture button. It only shows the state: the stored setting
 // belongs to the panel toggle that the scene binds to the same button.
-class Switch : public Component {
+class Switch : public eng::Component {
 public:
-    Sprite spOn;
-    Sprite spOff;
+    eng::Sprite spOn;
+    eng::Sprite spOff;
     bool IsOn = true;  // the scene gives the image spOn to match
 
     void Awake() override;
@@ -19,7 +17,5 @@ public:
     void Toggle();
 
 private:
-    Ref<Image> img;
+    eng::Ref<eng::Image> img;
 };
-
-}  // namespace eng

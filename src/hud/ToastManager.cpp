@@ -3,12 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
-namespace eng {
-
 void ToastManager::Show(const std::string& text, float duration) {
     Prepare();
     if (!curToast) {
-        Log("ToastManager: no \"Toast\" under \"Canvas\" in this scene: " + text);
+        eng::Log("ToastManager: no \"Toast\" under \"Canvas\" in this scene: " + text);
         return;
     }
     theToast->SetAsLastSibling();
@@ -18,9 +16,7 @@ void ToastManager::Show(const std::string& text, float duration) {
 void ToastManager::Prepare() {
     // A view whose scene went away reads empty; so does one that was never found.
     if (canvas && curToast) return;
-    canvas = Engine::Current().Find(CANVAS_NAME);
+    canvas = eng::Engine::Current().Find(CANVAS_NAME);
     theToast = canvas ? canvas->FindChild(TOAST_NAME) : nullptr;
     curToast = theToast ? theToast->GetComponent<Toast>() : nullptr;
 }
-
-}  // namespace eng

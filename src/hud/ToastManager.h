@@ -4,8 +4,6 @@
 #include "hud/Toast.h"
 #include "platform/core/GameObject.h"
 
-namespace eng {
-
 // Shows a short message on the current scene's toast view, from anywhere. The view is looked
 // up by name, "Toast" under "Canvas", and the lookup is kept until the scene it came from goes.
 class ToastManager {
@@ -21,9 +19,7 @@ public:
     // Finds the current scene's view when nothing valid is cached.
     static void Prepare();
 
-    static inline Ref<GameObject> canvas;
-    static inline Ref<GameObject> theToast;
-    static inline Ref<Toast> curToast;
+    static inline eng::Ref<eng::GameObject> canvas;
+    static inline eng::Ref<eng::GameObject> theToast;
+    static inline eng::Ref<Toast> curToast;
 };
-
-}  // namespace eng

@@ -83,46 +83,46 @@ Button* IconButton(GameObject& parent, const std::string& controlName, const Rec
 
 // One row of the settings window: icon, caption and a switch whose press runs the switch
 // first and then the panel's toggle, so the click of turning sound off is still heard.
-eng::Switch* SwitchRow(GameObject& window, eng::SettingsUI& settings, void (eng::SettingsUI::*toggle)(),
+Switch* SwitchRow(GameObject& window, SettingsUI& settings, void (SettingsUI::*toggle)(),
                        float top, const char* icon, const std::string& caption, const std::string& control) {
     GameObject* row = Element(window, caption + "Row", Pinned(TOP, Vec2(0.0f, top), Vec2(760.0f, 180.0f)));
     Picture(*row, "Icon", Pinned(LEFT, Vec2(0.0f), Vec2(112.0f)), icon)->raycastTarget = false;
     Label(*row, "Caption", Pinned(LEFT, Vec2(150.0f, 0.0f), Vec2(380.0f, 100.0f)), caption, 56.0f)
         ->horizontalAlignment = eng::HorizontalAlignment::Left;
     Button* button = PictureButton(*row, control, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on");
-    auto* view = button->Owner().AddComponent<eng::Switch>();
+    auto* view = button->Owner().AddComponent<Switch>();
     view->spOn.name = "switch_on";
     view->spOff.name = "switch_off";
-    button->AddListener(view, &eng::Switch::Toggle);
+    button->AddListener(view, &Switch::Toggle);
     button->AddListener(&settings, toggle);
     return view;
 }
 
 }  // namespace
 
-eng::SettingsUI* BuildSettingsPanel(GameObject& canvas) {
+SettingsUI* BuildSettingsPanel(GameObject& canvas) {
     // A dimmed backdrop over the whole screen keeps presses from reaching the race behind.
     Image* backdrop = Picture(canvas, "SettingsPanel", Filling(), "", Vec4(0.0f, 0.0f, 0.0f, 0.62f));
     GameObject& root = backdrop->Owner();
-    auto* settings = root.AddComponent<eng::SettingsUI>();
+    auto* settings = root.AddComponent<SettingsUI>();
 
     GameObject& window = Picture(root, "Window", Pinned(CENTRE, Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)),
                                  "panel_light")->Owner();
     Label(window, "Title", Pinned(TOP, Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f)->bold = true;
     IconButton(window, "settings_close", Pinned(TOP_RIGHT, Vec2(-30.0f), Vec2(110.0f)), "button_red", "icon_close")
-        ->AddListener(settings, &eng::SettingsUI::Hide);
-    settings->audioSwitch = SwitchRow(window, *settings, &eng::SettingsUI::ToggleAudio, -200.0f, "icon_sound",
+        ->AddListener(settings, &SettingsUI::Hide);
+    settings->audioSwitch = SwitchRow(window, *settings, &SettingsUI::ToggleAudio, -200.0f, "icon_sound",
                                       "Sound", "sound");
     Picture(window, "Divider", Pinned(TOP, Vec2(0.0f, -408.0f), Vec2(760.0f, 4.0f)), "",
             Vec4(INK.x, INK.y, INK.z, 0.12f))->raycastTarget = false;
-    settings->hapticsSwitch = SwitchRow(window, *settings, &eng::SettingsUI::ToggleHaptics, -440.0f,
+    settings->hapticsSwitch = SwitchRow(window, *settings, &SettingsUI::ToggleHaptics, -440.0f,
                                         "icon_haptics", "Vibration", "haptics");
     root.SetActive(false);
     return settings;
 }
 
-eng::Toast* BuildToast(GameObject& canvas) {
-    Image* background = Picture(canvas, eng::ToastManager::TOAST_NAME, Pinned(TOP, Vec2(0.0f, -300.0f),
+Toast* BuildToast(GameObject& canvas) {
+    Image* background = Picture(canvas, ToastManager::TOAST_NAME, Pinned(TOP, Vec2(0.0f, -300.0f),
                                 Vec2(900.0f, 150.0f)), "pill");
     background->raycastTarget = false;
     GameObject& view = background->Owner();
@@ -130,14 +130,14 @@ eng::Toast* BuildToast(GameObject& canvas) {
     group->SetAlpha(0.0f);
     group->interactable = false;
     group->blocksRaycasts = false;
-    auto* toast = view.AddComponent<eng::Toast>();
+    auto* toast = view.AddComponent<Toast>();
     toast->cg = group;
     toast->toastText = Label(view, "Text", Filling(30.0f), "", 48.0f, WHITE);
     view.SetActive(false);
     return toast;
 }
 
-eng::RockerPanel* BuildRockerPanel(GameObject& canvas) {
+RockerPanel* BuildRockerPanel(GameObject& canvas) {
     GameObject* root = Element(canvas, "RockerPanel", Filling());
     GameObject* panel = Element(*root, "panel", Filling());
     // 200 wide: the knob's fixed limit of 100 then meets the ring.
@@ -147,7 +147,7 @@ eng::RockerPanel* BuildRockerPanel(GameObject& canvas) {
     // Nothing reads the stick yet, so it must never take a press from the gear gate.
     base->raycastTarget = false;
     knob->raycastTarget = false;
-    auto* rocker = root->AddComponent<eng::RockerPanel>();
+    auto* rocker = root->AddComponent<RockerPanel>();
     rocker->panel = panel;
     rocker->rocker = knob->Owner().GetComponent<RectTransform>();
     rocker->rockerBg = base->Owner().GetComponent<RectTransform>();

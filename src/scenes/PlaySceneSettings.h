@@ -2,10 +2,10 @@
 
 namespace eng {
 class GameObject;
+}  // namespace eng
 class RockerPanel;
 class SettingsUI;
 class Toast;
-}  // namespace eng
 
 namespace scenes {
 
@@ -26,10 +26,10 @@ namespace scenes {
 
 // The full-screen settings panel, hidden; its close control is "settings_close", the switches
 // "sound" and "haptics".
-eng::SettingsUI* BuildSettingsPanel(eng::GameObject& canvas);
+SettingsUI* BuildSettingsPanel(eng::GameObject& canvas);
 // The object "Toast", hidden and transparent, catching no presses.
-eng::Toast* BuildToast(eng::GameObject& canvas);
+Toast* BuildToast(eng::GameObject& canvas);
 // The stick: its own object on, its panel off, drawn without catching presses.
-eng::RockerPanel* BuildRockerPanel(eng::GameObject& canvas);
+RockerPanel* BuildRockerPanel(eng::GameObject& canvas);
 
 }  // namespace scenes

@@ -5,31 +5,30 @@
 #include "platform/core/Component.h"
 #include "platform/store/SettingsStore.h"
 
-namespace eng {
-
 // Stand-in for the HUD's own tests until the game's audio manager arrives on main, which
 // replaces this file: the singleton slot and a click on the second sound source, silent while
 // "Audio" holds 0.
-class AudioManager : public Component {
+class AudioManager : public eng::Component {
 public:
-    static inline Ref<AudioManager> instance;
-    AudioClipHandle tap;
+    static inline eng::Ref<AudioManager> instance;
+    eng::AudioClipHandle tap;
 
     void Awake() override {
         if (!instance) instance = this;
     }
     void Start() override {
-        std::vector<AudioSource*> sources;
+        std::vector<eng::AudioSource*> sources;
         for (const auto& c : Owner().Components())
-            if (auto* source = dynamic_cast<AudioSource*>(c.get())) sources.push_back(source);
+            if (auto* source = dynamic_cast<eng::AudioSource*>(c.get())) sources.push_back(source);
         srcSfx = sources.at(1);
     }
+    static void TapIfPresent() {
+        if (instance) instance->Tap();
+    }
     void Tap() {
-        if (SettingsStore::Current().GetInt("Audio", 1) != 0) srcSfx->PlayOneShot(tap);
+        if (eng::SettingsStore::Current().GetInt("Audio", 1) != 0) srcSfx->PlayOneShot(tap);
     }
 
 private:
-    Ref<AudioSource> srcSfx;
+    eng::Ref<eng::AudioSource> srcSfx;
 };
-
-}  // namespace eng
