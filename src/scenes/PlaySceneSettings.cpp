@@ -1,18 +1,26 @@
 #include "scenes/PlaySceneSettings.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 
+#include "flow/GameManager.h"
+#include "hud/DevPanel.h"
+#include "hud/PlayUI.h"
 #include "hud/RockerPanel.h"
 #include "hud/SettingsUI.h"
 #include "hud/Switch.h"
 #include "hud/Toast.h"
 #include "hud/ToastManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/PlayScene.h"
 
 namespace scenes {
 namespace {
@@ -21,75 +29,42 @@ using eng::Button;
 using eng::GameObject;
 using eng::Image;
 using eng::RectLayout;
-using eng::RectTransform;
-using eng::Text;
 using eng::Vec2;
 using eng::Vec4;
+using hud::AddButton;
+using hud::AddImage;
+using hud::AddText;
 
 const Vec4 INK{0.14f, 0.19f, 0.35f, 1.0f};  // the light card's rim
-const Vec4 WHITE{1.0f};
+const Vec4 DIM{0.0f, 0.0f, 0.0f, 0.62f};
+const Vec2 LEFT{0.0f, 0.5f};
+const Vec2 RIGHT{1.0f, 0.5f};
+const Vec2 BOTTOM_LEFT{0.0f, 0.0f};
 
 // Pinned to one point of the parent, the element's own matching point sitting there.
 RectLayout Pinned(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout{anchor, anchor, anchor, position, size}; }
-// Filling the parent, `inset` in from each edge.
-RectLayout Filling(float inset = 0.0f) {
-    return RectLayout{Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f), Vec2(-2.0f * inset)};
-}
 
-const Vec2 CENTRE{0.5f, 0.5f};
-const Vec2 TOP{0.5f, 1.0f};
-const Vec2 LEFT{0.0f, 0.5f};
-const Vec2 RIGHT{1.0f, 0.5f};
-const Vec2 TOP_RIGHT{1.0f, 1.0f};
-const Vec2 BOTTOM_LEFT{0.0f, 0.0f};
+eng::Scene& SceneOf(const GameObject& object) { return *object.OwnerScene(); }
 
-GameObject* Element(GameObject& parent, const std::string& name, const RectLayout& layout) {
-    GameObject* object = parent.CreateChild(name);
-    object->AddComponent<RectTransform>()->SetLayout(layout);
-    return object;
-}
-
-Image* Picture(GameObject& parent, const std::string& name, const RectLayout& layout, const char* picture,
-               Vec4 colour = WHITE) {
-    Image* image = Element(parent, name, layout)->AddComponent<Image>();
-    image->sprite.name = picture;
-    image->SetColor(colour);
-    return image;
-}
-
-Text* Label(GameObject& parent, const std::string& name, const RectLayout& layout, const std::string& text,
-            float fontSize, Vec4 colour = INK) {
-    Text* label = Element(parent, name, layout)->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->SetColor(colour);
-    return label;
-}
-
-Button* PictureButton(GameObject& parent, const std::string& controlName, const RectLayout& layout,
-                      const char* picture) {
-    Button* button = Picture(parent, controlName, layout, picture)->Owner().AddComponent<Button>();
-    button->controlName = controlName;
-    return button;
-}
-
-// A button picture with a symbol over it; the symbol takes no press of its own.
-Button* IconButton(GameObject& parent, const std::string& controlName, const RectLayout& layout, const char* face,
+// A button face with a symbol over it.
+Button* IconButton(GameObject& parent, const std::string& control, const RectLayout& layout, const char* face,
                    const char* symbol) {
-    Button* button = PictureButton(parent, controlName, layout, face);
-    Picture(button->Owner(), "Icon", Filling(0.2f * layout.sizeDelta.x), symbol)->raycastTarget = false;
+    Button* button = AddButton(SceneOf(parent), control, &parent, layout, face, "", 0.0f, control);
+    AddImage(SceneOf(parent), "Icon", &button->Owner(), hud::Centered(Vec2(0.0f), 0.6f * layout.sizeDelta), symbol);
     return button;
 }
 
 // One row of the settings window: icon, caption and a switch whose press runs the switch
 // first and then the panel's toggle, so the click of turning sound off is still heard.
-Switch* SwitchRow(GameObject& window, SettingsUI& settings, void (SettingsUI::*toggle)(),
-                       float top, const char* icon, const std::string& caption, const std::string& control) {
-    GameObject* row = Element(window, caption + "Row", Pinned(TOP, Vec2(0.0f, top), Vec2(760.0f, 180.0f)));
-    Picture(*row, "Icon", Pinned(LEFT, Vec2(0.0f), Vec2(112.0f)), icon)->raycastTarget = false;
-    Label(*row, "Caption", Pinned(LEFT, Vec2(150.0f, 0.0f), Vec2(380.0f, 100.0f)), caption, 56.0f)
+Switch* SwitchRow(GameObject& window, SettingsUI& settings, void (SettingsUI::*toggle)(), float top,
+                  const char* icon, const std::string& caption, const std::string& control) {
+    eng::Scene& scene = SceneOf(window);
+    GameObject* row = hud::Element(scene, caption + "Row", &window, hud::TopCenter(Vec2(0.0f, top), Vec2(760.0f, 180.0f)));
+    AddImage(scene, "Icon", row, Pinned(LEFT, Vec2(0.0f), Vec2(112.0f)), icon);
+    AddText(scene, "Caption", row, Pinned(LEFT, Vec2(150.0f, 0.0f), Vec2(380.0f, 100.0f)), caption, 56.0f, INK)
         ->horizontalAlignment = eng::HorizontalAlignment::Left;
-    Button* button = PictureButton(*row, control, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on");
+    Button* button = AddButton(scene, control, row, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on", "",
+                               0.0f, control);
     auto* view = button->Owner().AddComponent<Switch>();
     view->spOn.name = "switch_on";
     view->spOff.name = "switch_off";
@@ -98,59 +73,127 @@ Switch* SwitchRow(GameObject& window, SettingsUI& settings, void (SettingsUI::*t
     return view;
 }
 
+// A test control of the developer panel and what it calls.
+struct DevButton {
+    const char* caption;
+    const char* control;
+    std::function<void(Button&)> bind;
+};
+
+// Rows of test controls in a column, top down; the buttons of a row share its width.
+class DevColumn {
+public:
+    static constexpr float WIDTH = 320.0f;
+    static constexpr float HEIGHT = 512.0f;
+
+    explicit DevColumn(GameObject& panel) : panel_(panel) {}
+
+    void Row(std::initializer_list<DevButton> buttons) {
+        const float count = static_cast<float>(buttons.size());
+        const float width = (ROW_WIDTH - GAP * (count - 1.0f)) / count;
+        float x = 0.5f * (width - ROW_WIDTH);
+        for (const DevButton& b : buttons) {
+            b.bind(*AddButton(SceneOf(panel_), b.control, &panel_, hud::TopCenter(Vec2(x, top_), Vec2(width, ROW_HEIGHT)),
+                              "button_purple", b.caption, 34.0f, b.control));
+            x += width + GAP;
+        }
+        top_ -= ROW_HEIGHT + GAP;
+    }
+
+private:
+    static constexpr float ROW_WIDTH = 280.0f;
+    static constexpr float ROW_HEIGHT = 92.0f;
+    static constexpr float GAP = 12.0f;
+
+    GameObject& panel_;
+    float top_ = -84.0f;  // below the title
+};
+
+// One pulse button per haptic level.
+DevButton Pulse(PlayUI* ui, const char* caption, const char* control, float intensity) {
+    return {caption, control, [ui, intensity](Button& b) { b.AddListener(ui, &PlayUI::TestHapticsFeedback, intensity); }};
+}
+
+// Test controls at the left edge, over the race, for --dev runs.
+void BuildDevPanel(PlaySceneParts& parts, RockerPanel* rocker) {
+    PlayUI* ui = parts.playUI;
+    GameObject& panel = AddImage(parts.scene, "DevPanel", parts.canvas,
+                                 Pinned(LEFT, Vec2(20.0f, 120.0f), Vec2(DevColumn::WIDTH, DevColumn::HEIGHT)), "panel")
+                            ->Owner();
+    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(280.0f, 56.0f)), "DEV", 40.0f);
+    DevColumn column(panel);
+    column.Row({{"Fly money", "dev_fly_money", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestFlyMoney); }}});
+    column.Row({{"Toast", "dev_toast", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestToast); }}});
+    column.Row({Pulse(ui, "Soft", "dev_haptics_light", 0.2f), Pulse(ui, "Mid", "dev_haptics_medium", 0.5f),
+                Pulse(ui, "Hard", "dev_haptics_heavy", 1.0f)});
+    column.Row({{"Stick on", "dev_rocker_show", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::ShowRocker); }},
+                {"Stick off", "dev_rocker_hide", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::HideRocker); }}});
+    panel.SetActive(DevPanel::enabled);
+}
+
 }  // namespace
 
+void BuildPlaySettings(PlaySceneParts& parts) {
+    RockerPanel* rocker = BuildRockerPanel(*parts.canvas);
+    BuildDevPanel(parts, rocker);
+    parts.gameManager->settingsUI = BuildSettingsPanel(*parts.canvas);
+    BuildToast(*parts.canvas);
+}
+
 SettingsUI* BuildSettingsPanel(GameObject& canvas) {
+    eng::Scene& scene = SceneOf(canvas);
     // A dimmed backdrop over the whole screen keeps presses from reaching the race behind.
-    Image* backdrop = Picture(canvas, "SettingsPanel", Filling(), "", Vec4(0.0f, 0.0f, 0.0f, 0.62f));
+    Image* backdrop = AddImage(scene, "SettingsPanel", &canvas, hud::Stretch(), "", DIM);
+    backdrop->raycastTarget = true;
     GameObject& root = backdrop->Owner();
     auto* settings = root.AddComponent<SettingsUI>();
 
-    GameObject& window = Picture(root, "Window", Pinned(CENTRE, Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)),
-                                 "panel_light")->Owner();
-    Label(window, "Title", Pinned(TOP, Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f)->bold = true;
-    IconButton(window, "settings_close", Pinned(TOP_RIGHT, Vec2(-30.0f), Vec2(110.0f)), "button_red", "icon_close")
+    GameObject* window =
+        &AddImage(scene, "Window", &root, hud::Centered(Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)), "panel_light")->Owner();
+    AddText(scene, "Title", window, hud::TopCenter(Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f, INK);
+    IconButton(*window, "settings_close", hud::TopRight(Vec2(-30.0f), Vec2(110.0f)), "button_red", "icon_close")
         ->AddListener(settings, &SettingsUI::Hide);
-    settings->audioSwitch = SwitchRow(window, *settings, &SettingsUI::ToggleAudio, -200.0f, "icon_sound",
-                                      "Sound", "sound");
-    Picture(window, "Divider", Pinned(TOP, Vec2(0.0f, -408.0f), Vec2(760.0f, 4.0f)), "",
-            Vec4(INK.x, INK.y, INK.z, 0.12f))->raycastTarget = false;
-    settings->hapticsSwitch = SwitchRow(window, *settings, &SettingsUI::ToggleHaptics, -440.0f,
-                                        "icon_haptics", "Vibration", "haptics");
+    settings->audioSwitch =
+        SwitchRow(*window, *settings, &SettingsUI::ToggleAudio, -200.0f, "icon_sound", "Sound", "sound");
+    AddImage(scene, "Divider", window, hud::TopCenter(Vec2(0.0f, -408.0f), Vec2(760.0f, 4.0f)), "",
+             Vec4(INK.x, INK.y, INK.z, 0.12f));
+    settings->hapticsSwitch =
+        SwitchRow(*window, *settings, &SettingsUI::ToggleHaptics, -440.0f, "icon_haptics", "Vibration", "haptics");
     root.SetActive(false);
     return settings;
 }
 
 Toast* BuildToast(GameObject& canvas) {
-    Image* background = Picture(canvas, ToastManager::TOAST_NAME, Pinned(TOP, Vec2(0.0f, -300.0f),
-                                Vec2(900.0f, 150.0f)), "pill");
-    background->raycastTarget = false;
-    GameObject& view = background->Owner();
+    eng::Scene& scene = SceneOf(canvas);
+    GameObject& view = AddImage(scene, ToastManager::TOAST_NAME, &canvas,
+                                hud::TopCenter(Vec2(0.0f, -300.0f), Vec2(900.0f, 150.0f)), "pill")
+                           ->Owner();
     auto* group = view.AddComponent<eng::CanvasGroup>();
     group->SetAlpha(0.0f);
     group->interactable = false;
     group->blocksRaycasts = false;
     auto* toast = view.AddComponent<Toast>();
     toast->cg = group;
-    toast->toastText = Label(view, "Text", Filling(30.0f), "", 48.0f, WHITE);
+    RectLayout inside = hud::Stretch();
+    inside.sizeDelta = Vec2(-60.0f, -20.0f);
+    toast->toastText = AddText(scene, "Text", &view, inside, "", 48.0f);
     view.SetActive(false);
     return toast;
 }
 
 RockerPanel* BuildRockerPanel(GameObject& canvas) {
-    GameObject* root = Element(canvas, "RockerPanel", Filling());
-    GameObject* panel = Element(*root, "panel", Filling());
-    // 200 wide: the knob's fixed limit of 100 then meets the ring.
-    Image* base = Picture(*panel, "RockerBg", Pinned(BOTTOM_LEFT, Vec2(120.0f, 420.0f), Vec2(200.0f)),
-                          "stick_base", Vec4(1.0f, 1.0f, 1.0f, 0.85f));
-    Image* knob = Picture(base->Owner(), "Rocker", Pinned(CENTRE, Vec2(0.0f), Vec2(100.0f)), "stick_knob");
-    // Nothing reads the stick yet, so it must never take a press from the gear gate.
-    base->raycastTarget = false;
-    knob->raycastTarget = false;
+    eng::Scene& scene = SceneOf(canvas);
+    GameObject* root = hud::Element(scene, "RockerPanel", &canvas, hud::Stretch());
+    GameObject* panel = hud::Element(scene, "panel", root, hud::Stretch());
+    // 200 wide: the knob's fixed limit of 100 then meets the ring. Nothing reads the stick
+    // yet, so neither picture takes a press from the gear gate.
+    Image* base = AddImage(scene, "RockerBg", panel, Pinned(BOTTOM_LEFT, Vec2(120.0f, 420.0f), Vec2(200.0f)),
+                           "stick_base", Vec4(1.0f, 1.0f, 1.0f, 0.85f));
+    Image* knob = AddImage(scene, "Rocker", &base->Owner(), hud::Centered(Vec2(0.0f), Vec2(100.0f)), "stick_knob");
     auto* rocker = root->AddComponent<RockerPanel>();
     rocker->panel = panel;
-    rocker->rocker = knob->Owner().GetComponent<RectTransform>();
-    rocker->rockerBg = base->Owner().GetComponent<RectTransform>();
+    rocker->rocker = knob->Owner().GetComponent<eng::RectTransform>();
+    rocker->rockerBg = base->Owner().GetComponent<eng::RectTransform>();
     panel->SetActive(false);
     return rocker;
 }
