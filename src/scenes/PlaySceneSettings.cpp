@@ -83,8 +83,8 @@ struct DevButton {
 // Rows of test controls in a column, top down; the buttons of a row share its width.
 class DevColumn {
 public:
-    static constexpr float WIDTH = 320.0f;
-    static constexpr float HEIGHT = 512.0f;
+    static constexpr float WIDTH = 460.0f;
+    static constexpr float HEIGHT = 544.0f;
 
     explicit DevColumn(GameObject& panel) : panel_(panel) {}
 
@@ -94,15 +94,15 @@ public:
         float x = 0.5f * (width - ROW_WIDTH);
         for (const DevButton& b : buttons) {
             b.bind(*AddButton(SceneOf(panel_), b.control, &panel_, hud::TopCenter(Vec2(x, top_), Vec2(width, ROW_HEIGHT)),
-                              "button_purple", b.caption, 34.0f, b.control));
+                              "button_purple", b.caption, 32.0f, b.control));
             x += width + GAP;
         }
         top_ -= ROW_HEIGHT + GAP;
     }
 
 private:
-    static constexpr float ROW_WIDTH = 280.0f;
-    static constexpr float ROW_HEIGHT = 92.0f;
+    static constexpr float ROW_WIDTH = 420.0f;
+    static constexpr float ROW_HEIGHT = 100.0f;
     static constexpr float GAP = 12.0f;
 
     GameObject& panel_;
@@ -120,12 +120,12 @@ void BuildDevPanel(PlaySceneParts& parts, RockerPanel* rocker) {
     GameObject& panel = AddImage(parts.scene, "DevPanel", parts.canvas,
                                  Pinned(LEFT, Vec2(20.0f, 120.0f), Vec2(DevColumn::WIDTH, DevColumn::HEIGHT)), "panel")
                             ->Owner();
-    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(280.0f, 56.0f)), "DEV", 40.0f);
+    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(420.0f, 56.0f)), "DEV", 40.0f);
     DevColumn column(panel);
     column.Row({{"Fly money", "dev_fly_money", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestFlyMoney); }}});
     column.Row({{"Toast", "dev_toast", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestToast); }}});
-    column.Row({Pulse(ui, "Soft", "dev_haptics_light", 0.2f), Pulse(ui, "Mid", "dev_haptics_medium", 0.5f),
-                Pulse(ui, "Hard", "dev_haptics_heavy", 1.0f)});
+    column.Row({Pulse(ui, "Light", "dev_haptics_light", 0.2f), Pulse(ui, "Mid", "dev_haptics_medium", 0.5f),
+                Pulse(ui, "Heavy", "dev_haptics_heavy", 1.0f)});
     column.Row({{"Stick on", "dev_rocker_show", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::ShowRocker); }},
                 {"Stick off", "dev_rocker_hide", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::HideRocker); }}});
     panel.SetActive(DevPanel::enabled);
