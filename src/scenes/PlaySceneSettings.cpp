@@ -84,7 +84,8 @@ struct DevButton {
 class DevColumn {
 public:
     static constexpr float WIDTH = 460.0f;
-    static constexpr float HEIGHT = 544.0f;
+    static constexpr float ROW_WIDTH = 420.0f;
+    static constexpr float HEIGHT = 544.0f;  // the title and four rows
 
     explicit DevColumn(GameObject& panel) : panel_(panel) {}
 
@@ -101,7 +102,6 @@ public:
     }
 
 private:
-    static constexpr float ROW_WIDTH = 420.0f;
     static constexpr float ROW_HEIGHT = 100.0f;
     static constexpr float GAP = 12.0f;
 
@@ -120,7 +120,7 @@ void BuildDevPanel(PlaySceneParts& parts, RockerPanel* rocker) {
     GameObject& panel = AddImage(parts.scene, "DevPanel", parts.canvas,
                                  Pinned(LEFT, Vec2(20.0f, 120.0f), Vec2(DevColumn::WIDTH, DevColumn::HEIGHT)), "panel")
                             ->Owner();
-    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(420.0f, 56.0f)), "DEV", 40.0f);
+    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(DevColumn::ROW_WIDTH, 56.0f)), "DEV", 40.0f);
     DevColumn column(panel);
     column.Row({{"Fly money", "dev_fly_money", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestFlyMoney); }}});
     column.Row({{"Toast", "dev_toast", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestToast); }}});
