@@ -1,5 +1,7 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneSettings.h"
+
 namespace scenes {
 
 void BuildPlayScene(eng::Scene& scene) {
@@ -8,6 +10,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
     BuildPlayHud(parts);
+    BuildPlaySettings(parts);
 }
 
 }  // namespace scenes
