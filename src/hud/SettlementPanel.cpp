@@ -12,17 +12,20 @@ void SettlementPanel::ShowPanel() {
     if (bg) bg->SetActive(true);
 }
 
-void SettlementPanel::ShowVictroyPanel() { ShowContent(victroyPanel.get(), "victory"); }
+void SettlementPanel::ShowVictroyPanel() { ShowContent(victroyPanel.get(), true); }
 
 void SettlementPanel::ShowFailPanel() {
-    ShowContent(failPanel.get(), "fail");
+    ShowContent(failPanel.get(), false);
     StartRoutine(TimeText(), "TimeText");
 }
 
-void SettlementPanel::ShowContent(eng::GameObject* content, const char* name) {
+// Every race ends here, so this is where the run's record learns how it ended.
+void SettlementPanel::ShowContent(eng::GameObject* content, bool won) {
     ShowPanel();
     if (content) content->SetActive(true);
-    eng::Trace::Emit("panel", {{"name", eng::TraceText(name)}, {"shown", eng::TraceBool(true)}});
+    eng::Trace::Emit("panel", {{"name", eng::TraceText(won ? "victory" : "fail")}, {"shown", eng::TraceBool(true)}});
+    const GameManager* game = GameManager::instance.get();
+    eng::Trace::Emit("result", {{"won", eng::TraceBool(won)}, {"level", eng::TraceInt(game ? game->curLevel : 0)}});
 }
 
 eng::Routine SettlementPanel::TimeText() {

@@ -25,5 +25,5 @@ public:
     eng::Routine TimeText();
 
 private:
-    void ShowContent(eng::GameObject* content, const char* name);
+    void ShowContent(eng::GameObject* content, bool won);
 };

@@ -102,9 +102,9 @@ eng::Button& BuildVictory(const Builder& b, SettlementPanel& settlement, eng::Ga
     b.Picture(content, "Banner", "banner_victory", TopCenter(BANNER_OVER_TOP, BANNER_SIZE));
     Stars(b, content);
     b.Label(content, "Caption", "REWARD", 44.0f, Centered(Vec2(0.0f, 110.0f), Vec2(500.0f, 60.0f)));
-    b.Picture(content, "Coin", "coin", Centered(Vec2(-90.0f, 20.0f), Vec2(110.0f)));
+    b.Picture(content, "Coin", "coin", Centered(Vec2(-120.0f, 20.0f), Vec2(110.0f)));
     b.Label(content, "Amount", "+" + std::to_string(GameManager::NEXT_LEVEL_REWARD), 84.0f,
-            Centered(Vec2(50.0f, 20.0f), Vec2(260.0f, 110.0f)));
+            Centered(Vec2(60.0f, 20.0f), Vec2(260.0f, 110.0f)));
     b.Button(content, "double", "button_yellow", "CLAIM", "badge_x2", Vec2(0.0f, -180.0f), BIG_BUTTON)
         .AddListener(&game, &GameManager::DoubleMoney);
     eng::Button& next = b.Button(content, "next", "button_green", "NEXT", "", Vec2(0.0f, -360.0f), BUTTON);

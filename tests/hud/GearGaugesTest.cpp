@@ -21,6 +21,7 @@ float SettledNeedle(HudWorld& world, float speed) {
 }
 
 TEST(GearGauges, NeedleMarksTheBandEdgesOfTheEngagedGear) {
+    HudWorld world;
     const CarRankData& second = HudWorld::Bands(2);
     const std::pair<float, float> cases[] = {
         {0.0f, 90.0f},
@@ -31,7 +32,6 @@ TEST(GearGauges, NeedleMarksTheBandEdgesOfTheEngagedGear) {
         {second.maxSpeed, -90.0f},
         {second.maxSpeed + 40.0f, -90.0f},
     };
-    HudWorld world;
     world.Engage(2);
     for (const auto& [speed, angle] : cases) EXPECT_NEAR(SettledNeedle(world, speed), angle, 0.1f) << "at " << speed;
 }

@@ -59,6 +59,11 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     EXPECT_EQ(world.Knob(), world.Slot(0)) << "the knob sprang back to neutral";
     EXPECT_EQ(world.gears->curIndex, 3) << "the next path starts from the refused slot";
     EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
+    const auto shifts = world.trace.Of("shift");
+    ASSERT_EQ(shifts.size(), 2u);
+    EXPECT_EQ(shifts[1], (eng::TraceFields{{"gear", eng::TraceInt(3)}, {"accepted", eng::TraceBool(false)},
+                                           {"speed", eng::TraceNumber(20.0)}}));
+    EXPECT_EQ(world.trace.Of("popup").size(), 1u);
 }
 
 TEST(GearShift, NeutralIsAcceptedWithoutPopupAndKeepsTheLastForwardGear) {

@@ -14,6 +14,7 @@
 #include "hud/PlayUI.h"
 #include "hud/ResultUI.h"
 #include "hud/SettlementPanel.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,10 +25,33 @@ namespace hudtest {
 // The shipped levels 1, 2 and 3 race cars of 4, 5 and 6 gears.
 inline int LevelWithGears(int gradeCount) { return gradeCount - 3; }
 
+// The trace events of a test, for as long as it lives.
+struct TraceCapture {
+    std::vector<std::pair<std::string, eng::TraceFields>> events;
+
+    TraceCapture() {
+        eng::Trace::SetListener([this](const std::string& event, const eng::TraceFields& fields) {
+            events.emplace_back(event, fields);
+        });
+    }
+    ~TraceCapture() { eng::Trace::SetListener(nullptr); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    // The events of one kind, each as its fields.
+    std::vector<eng::TraceFields> Of(const std::string& kind) const {
+        std::vector<eng::TraceFields> found;
+        for (const auto& [event, fields] : events)
+            if (event == kind) found.push_back(fields);
+        return found;
+    }
+};
+
 // The play scene, headless, on the level whose car has the given number of gears, with the
 // HUD's panels found through the HUD hub and the car's gear model at hand. Tests feed the gear
 // model's speed directly and call the panels as the game does.
 struct HudWorld : GameWorld {
+    TraceCapture trace;
     GameManager* game = nullptr;
     PlayUI* hud = nullptr;
     GearGradePanel* gears = nullptr;

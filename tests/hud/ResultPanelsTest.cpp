@@ -18,6 +18,8 @@ TEST(ResultPanels, FailPanelCountsDownAndRacesTheSameLevelAgainTenSecondsLater) 
     SettlementPanel& panel = *world.settlement;
     world.hud->ShowSettlementPanel(false);
     EXPECT_TRUE(Sent(world, G::LEVEL_FAIL));
+    EXPECT_EQ(world.trace.Of("result"),
+              (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(false)}, {"level", eng::TraceInt(2)}}}));
     EXPECT_TRUE(panel.failPanel->ActiveInHierarchy());
     EXPECT_TRUE(panel.bg->ActiveInHierarchy());
     EXPECT_FALSE(panel.victroyPanel->ActiveSelf());
@@ -57,6 +59,8 @@ TEST(ResultPanels, VictoryPanelWaitsForItsButtons) {
         const int money = G::dc.GetMoney();
         world.hud->ShowSettlementPanel(true);
         EXPECT_TRUE(Sent(world, G::LEVEL_COMPLETE));
+        EXPECT_EQ(world.trace.Of("result"), (std::vector<eng::TraceFields>{
+                                                {{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(3)}}}));
         EXPECT_TRUE(world.settlement->victroyPanel->ActiveInHierarchy());
         EXPECT_TRUE(world.hud->noThanksButton->Owner().ActiveInHierarchy()) << "the next button is shown on a victory";
         const uint64_t loads = world.SceneLoads();
