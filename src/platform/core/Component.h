@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,7 +44,9 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
-    // Stepped routines, run side by side; a name lets StopRoutines end them.
+    // Stepped routines, run side by side; a name lets StopRoutines end them (an empty name
+    // stops nothing). A routine runs at once up to its first wait. It is not started, and a
+    // log line says so, while the object is inactive, since deactivation ends routines.
     void StartRoutine(Routine routine, const std::string& name = "");
     void StopRoutines(const std::string& name);
     void StopAllRoutines();
@@ -63,6 +66,7 @@ private:
     bool started_ = false;
     bool destroyPending_ = false;
     bool enabledInTree_ = false;  // OnEnable has been sent and OnDisable not since
+    uint32_t routineCount_ = 0;   // routines started and not yet removed, so most stops cost nothing
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
 

@@ -10,6 +10,15 @@ namespace {
 Engine* current = nullptr;
 constexpr double TIME_EPSILON = 1e-9;
 constexpr double FIXED_STEP_SECONDS = 0.02;
+
+// An Awake may move an object out of the list being walked (a root kept across loads leaves
+// its scene), so creation walks a copy of the list.
+std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>& objects) {
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    for (const auto& o : objects) out.push_back(o.get());
+    return out;
+}
 }  // namespace
 
 Engine::Engine() : persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
@@ -62,7 +71,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     builder->second(*scene_);
     building_ = false;
     // Creation steps once the whole scene exists, parents before children.
-    for (size_t i = 0; i < scene_->roots_.size(); ++i) AwakeTree(*scene_->roots_[i]);
+    for (GameObject* root : Snapshot(scene_->roots_)) AwakeTree(*root);
     FinishStage();
     for (auto& [type, service] : services_) service->OnSceneLoaded();
 }
@@ -143,11 +152,17 @@ void Engine::CollectOrder(std::vector<Component*>& out) {
     }
 }
 
+const std::vector<Component*>& Engine::Order() {
+    if (orderDirty_) {
+        CollectOrder(order_);
+        orderDirty_ = false;
+    }
+    return order_;
+}
+
 void Engine::RunStarts() {
-    std::vector<Component*> order;
-    CollectOrder(order);
     std::vector<Ref<Component>> pending;
-    for (Component* c : order)
+    for (Component* c : Order())
         if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyPending_) pending.emplace_back(c);
     for (auto& ref : pending) {
         Component* c = ref.get();
@@ -159,12 +174,16 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(void (Component::*hook)()) {
-    std::vector<Component*> order;
-    CollectOrder(order);
-    std::vector<Ref<Component>> refs(order.begin(), order.end());
-    for (auto& ref : refs) {
-        Component* c = ref.get();
-        if (!c || !c->started_ || c->destroyPending_ || !c->IsActiveAndEnabled()) continue;
+    const std::vector<Component*>& order = Order();
+    const uint64_t destroys = destroyCount_;
+    for (size_t i = 0; i < order.size(); ++i) {
+        // Only a scene swapped inside the stage (LoadSceneNow from a hook) frees anything
+        // before the stage ends; the rest of the order may then be gone.
+        if (destroyCount_ != destroys) return;
+        Component* c = order[i];
+        if (!c->started_ || c->destroyPending_ || !c->enabled_) continue;
+        // The order holds only active objects until the tree changes during the stage.
+        if (orderDirty_ && !c->owner_->ActiveInHierarchy()) continue;
         (c->*hook)();
     }
 }
@@ -187,7 +206,8 @@ void Engine::RunPhysics(double frameSeconds) {
 // ---- timed calls ----------------------------------------------------------------------
 
 void Engine::AddInvoke(Component* owner, const std::string& name, double seconds, std::function<void()> fn) {
-    invokes_.push_back(Invocation{Ref<Component>(owner), name, time_.time + std::max(0.0, seconds), std::move(fn)});
+    const double due = time_.time + std::max(0.0, seconds);
+    invokes_.push_back(Invocation{Ref<Component>(owner), name, due, ++invokeSequence_, std::move(fn)});
 }
 
 bool Engine::IsInvoking(const Component* owner, const std::string& name) const {
@@ -201,24 +221,30 @@ void Engine::CancelInvoke(const Component* owner, const std::string& name) {
 
 void Engine::RunInvokes() {
     std::erase_if(invokes_, [](const Invocation& i) { return !i.owner; });
-    std::vector<Invocation> due;
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= time_.time + TIME_EPSILON) {
-            due.push_back(std::move(*it));
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    std::stable_sort(due.begin(), due.end(), [](const Invocation& a, const Invocation& b) { return a.due < b.due; });
-    for (auto& call : due)
+    std::vector<std::pair<double, uint64_t>> due;
+    for (const Invocation& i : invokes_)
+        if (i.due <= time_.time + TIME_EPSILON) due.emplace_back(i.due, i.sequence);
+    std::sort(due.begin(), due.end());
+    // A call may cancel a later one that is due too, so each is looked up again just before it runs.
+    for (const auto& entry : due) {
+        auto it = std::find_if(invokes_.begin(), invokes_.end(),
+                               [&](const Invocation& i) { return i.sequence == entry.second; });
+        if (it == invokes_.end()) continue;
+        Invocation call = std::move(*it);
+        invokes_.erase(it);
         if (call.owner) call.fn();
+    }
 }
 
 // ---- routines -------------------------------------------------------------------------
 
 void Engine::StartRoutine(Component* owner, Routine routine, const std::string& name) {
     if (!routine.handle()) return;
+    // Deactivation ends routines, so one started on an inactive object would never be ended.
+    if (!owner->Owner().ActiveInHierarchy()) {
+        Log("Routine '" + name + "' couldn't be started: the object '" + owner->Owner().name + "' is inactive");
+        return;
+    }
     auto stack = std::make_unique<RoutineStack>();
     stack->owner = owner;
     stack->name = name;
@@ -227,6 +253,7 @@ void Engine::StartRoutine(Component* owner, Routine routine, const std::string& 
     stack->leaf = stack->top;
     RoutineStack& ref = *stack;
     routines_.push_back(std::move(stack));
+    ++owner->routineCount_;
     // A routine runs at once up to its first wait.
     Resume(ref);
 }
@@ -237,31 +264,42 @@ void Engine::Resume(RoutineStack& stack) {
     stack.wait = WaitFor{};
     stack.leaf.resume();
     stack.running = false;
-    if ((stack.done || stack.stopped) && stack.top) {
+    if (stack.done || stack.stopped) EndRoutine(stack);
+}
+
+void Engine::EndRoutine(RoutineStack& stack) {
+    stack.stopped = true;
+    routinesEnded_ = true;
+    // A routine that ends itself is destroyed once it is back at a wait.
+    if (!stack.running && stack.top) {
         stack.top.destroy();
         stack.top = nullptr;
     }
 }
 
 void Engine::StopRoutines(Component* owner, const std::string* name) {
+    if (owner->routineCount_ == 0) return;
     for (auto& stack : routines_) {
-        if (stack->owner != owner || stack->stopped || stack->done) continue;
+        if (stack->owner.get() != owner || stack->stopped || stack->done) continue;
         if (name && stack->name != *name) continue;
-        stack->stopped = true;
-        if (!stack->running && stack->top) {
-            stack->top.destroy();
-            stack->top = nullptr;
-        }
+        EndRoutine(*stack);
     }
+}
+
+size_t Engine::RunningRoutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const auto& s) { return !s->done && !s->stopped && s->owner; }));
 }
 
 bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
     const WaitKind kind = stack.wait.kind;
     if (stage == WaitKind::NextFrame) {
+        // Every frame-stage wait lasts into a later frame, even one of zero seconds.
+        if (stack.waitFrame >= time_.frame) return false;
         switch (kind) {
-            case WaitKind::NextFrame: return stack.waitFrame < time_.frame;
+            case WaitKind::NextFrame: return true;
             case WaitKind::Seconds: return time_.time + TIME_EPSILON >= stack.waitStart + stack.wait.seconds;
-            case WaitKind::Until: return stack.waitFrame < time_.frame && stack.wait.predicate();
+            case WaitKind::Until: return stack.wait.predicate();
             default: return false;
         }
     }
@@ -270,18 +308,34 @@ bool Engine::WaitSatisfied(const RoutineStack& stack, WaitKind stage) const {
 
 void Engine::ResumeRoutines(WaitKind stage) {
     const uint64_t stageStart = RoutineStack::NextSequence();
-    std::vector<RoutineStack*> snapshot;
-    for (auto& stack : routines_) snapshot.push_back(stack.get());
-    for (RoutineStack* stack : snapshot) {
-        if (stack->done || stack->stopped || stack->waitSequence > stageStart) continue;
-        if (!stack->owner->IsAlive()) continue;
-        if (WaitSatisfied(*stack, stage)) Resume(*stack);
+    // By index and up to the present count: routines started on the way are appended and wait
+    // for the next stage of this kind.
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        RoutineStack& stack = *routines_[i];
+        if (stack.done || stack.stopped || stack.waitSequence > stageStart) continue;
+        if (!stack.owner) {
+            // Its component was freed outside the engine (on an object no scene holds).
+            EndRoutine(stack);
+        } else if (WaitSatisfied(stack, stage)) {
+            Resume(stack);
+        }
     }
     RemoveFinishedRoutines();
 }
 
 void Engine::RemoveFinishedRoutines() {
-    routines_.remove_if([](const std::unique_ptr<RoutineStack>& s) { return (s->done || s->stopped) && !s->running; });
+    if (!routinesEnded_) return;
+    routinesEnded_ = false;
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineStack>& s) {
+        if (!s->done && !s->stopped) return false;
+        if (s->running) {
+            routinesEnded_ = true;  // still on its way to a wait; removed later
+            return false;
+        }
+        if (Component* owner = s->owner.get()) --owner->routineCount_;
+        return true;
+    });
 }
 
 // ---- creation, activity and destruction ---------------------------------------------------
@@ -290,57 +344,59 @@ void Engine::AwakeComponent(Component& c) {
     if (c.awoken_ || c.destroyPending_) return;
     c.awoken_ = true;
     c.Awake();
-    if (c.enabled_ && !c.destroyPending_ && c.owner_->ActiveInHierarchy() && !c.enabledInTree_) {
-        c.enabledInTree_ = true;
-        c.OnEnable();
-    }
+    if (c.owner_->ActiveInHierarchy()) SendEnable(c);
 }
 
 void Engine::AwakeTree(GameObject& object) {
     if (!object.activeSelf_ || object.destroyPending_) return;
     for (size_t i = 0; i < object.components_.size(); ++i) AwakeComponent(*object.components_[i]);
-    for (size_t i = 0; i < object.children_.size(); ++i) AwakeTree(*object.children_[i]);
+    for (GameObject* child : Snapshot(object.children_)) AwakeTree(*child);
 }
 
 void Engine::OnComponentAttached(Component* component) {
+    OnTreeChanged();
     if (!building_ && component->owner_->ActiveInHierarchy()) AwakeComponent(*component);
 }
 
 void Engine::OnActivityChanged(GameObject& object, bool nowActive) {
+    OnTreeChanged();
     if (building_) return;
     if (nowActive) {
         AwakeTree(object);
-        // Components awoken earlier get their OnEnable again.
-        std::vector<GameObject*> stack{&object};
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->activeSelf_) continue;
-            for (auto& c : o->components_) {
-                if (c->awoken_ && c->enabled_ && !c->enabledInTree_ && !c->destroyPending_) {
-                    c->enabledInTree_ = true;
-                    c->OnEnable();
-                }
-            }
-            for (auto& child : o->children_) stack.push_back(child.get());
-        }
-        return;
+        EnableTree(object);  // components awoken before get their OnEnable again
+    } else {
+        DisableTree(object);
     }
-    // Deactivation ends the routines of every component that just went inactive.
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (o != &object && !o->activeSelf_) continue;
-        for (auto& c : o->components_) {
-            StopRoutines(c.get(), nullptr);
-            if (c->enabledInTree_) {
-                c->enabledInTree_ = false;
-                c->OnDisable();
-            }
-        }
-        for (auto& child : o->children_) stack.push_back(child.get());
+}
+
+void Engine::EnableTree(GameObject& object) {
+    if (!object.activeSelf_) return;
+    // By index: a hook may add components to the object.
+    for (size_t i = 0; i < object.components_.size(); ++i) SendEnable(*object.components_[i]);
+    for (GameObject* child : Snapshot(object.children_)) EnableTree(*child);
+}
+
+// Deactivation ends the routines of every component that just went inactive.
+void Engine::DisableTree(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        StopRoutines(&c, nullptr);
+        SendDisable(c);
     }
+    for (GameObject* child : Snapshot(object.children_))
+        if (child->activeSelf_) DisableTree(*child);
+}
+
+void Engine::SendEnable(Component& c) {
+    if (!c.awoken_ || !c.enabled_ || c.enabledInTree_ || c.destroyPending_) return;
+    c.enabledInTree_ = true;
+    c.OnEnable();
+}
+
+void Engine::SendDisable(Component& c) {
+    if (!c.enabledInTree_) return;
+    c.enabledInTree_ = false;
+    c.OnDisable();
 }
 
 void Engine::Destroy(GameObject* object, double delaySeconds) {
@@ -393,22 +449,14 @@ void Engine::RunDelayedDestroys() {
 void Engine::SendDestroy(GameObject& object) {
     // Children go before their parent.
     for (size_t i = object.children_.size(); i-- > 0;) SendDestroy(*object.children_[i]);
-    for (auto& c : object.components_) {
-        if (!c->IsAlive()) continue;
-        StopRoutines(c.get(), nullptr);
-        if (c->enabledInTree_) {
-            c->enabledInTree_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        StopRoutines(c.get(), nullptr);
-        c->EndLife();
-    }
+    for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
     object.EndLife();
 }
 
 void Engine::DestroyNow(GameObject* object) {
     SendDestroy(*object);
+    OnTreeChanged();
+    ++destroyCount_;
     std::unique_ptr<GameObject> owned;
     if (GameObject* parent = object->parent_) {
         auto& siblings = parent->children_;
@@ -422,15 +470,20 @@ void Engine::DestroyNow(GameObject* object) {
     }
 }
 
+// Its last hooks; routines started from them end too.
+void Engine::EndComponent(Component& c) {
+    if (!c.IsAlive()) return;
+    StopRoutines(&c, nullptr);
+    SendDisable(c);
+    if (c.awoken_) c.OnDestroy();
+    StopRoutines(&c, nullptr);
+    c.EndLife();
+}
+
 void Engine::DestroyComponentNow(Component* c) {
-    StopRoutines(c, nullptr);
-    if (c->enabledInTree_) {
-        c->enabledInTree_ = false;
-        c->OnDisable();
-    }
-    if (c->awoken_) c->OnDestroy();
-    StopRoutines(c, nullptr);
-    c->EndLife();
+    EndComponent(*c);
+    OnTreeChanged();
+    ++destroyCount_;
     auto& list = c->owner_->components_;
     std::erase_if(list, [c](const auto& p) { return p.get() == c; });
 }
@@ -480,6 +533,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
         root->parent_ = parent;
         Scene::SetOwnerScene(*root, scene);
         parent->children_.push_back(std::move(root));
+        OnTreeChanged();
     } else {
         scene->AdoptRoot(std::move(root));
     }

@@ -103,14 +103,16 @@ public:
     // Routines and timed calls, for Component.
     void StartRoutine(Component* owner, Routine routine, const std::string& name);
     void StopRoutines(Component* owner, const std::string* name);
-    size_t RunningRoutineCount() const { return routines_.size(); }
+    size_t RunningRoutineCount() const;
     void AddInvoke(Component* owner, const std::string& name, double seconds, std::function<void()> fn);
     bool IsInvoking(const Component* owner, const std::string& name) const;
     void CancelInvoke(const Component* owner, const std::string& name);
 
-    // Lifecycle, for GameObject.
+    // Lifecycle, for GameObject and Scene.
     void OnComponentAttached(Component* component);
     void OnActivityChanged(GameObject& object, bool nowActive);
+    // Objects or components were added, removed or moved: the update order is rebuilt.
+    void OnTreeChanged() { orderDirty_ = true; }
     bool IsBuildingScene() const { return building_; }
 
 private:
@@ -118,6 +120,7 @@ private:
         Ref<Component> owner;
         std::string name;
         double due;
+        uint64_t sequence;  // order of Invoke calls, for calls due at the same time
         std::function<void()> fn;
     };
     struct DelayedDestroy {
@@ -130,17 +133,24 @@ private:
     void RunPhysics(double frameSeconds);
     void RunUpdates(void (Component::*hook)());
     void RunInvokes();
-    void ResumeRoutines(WaitKind kind);
+    void ResumeRoutines(WaitKind stage);
     void Resume(RoutineStack& stack);
+    void EndRoutine(RoutineStack& stack);
     void FinishStage();
     void RunDelayedDestroys();
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* component);
+    void EndComponent(Component& component);
     void SendDestroy(GameObject& object);
     void AwakeTree(GameObject& object);
     void AwakeComponent(Component& component);
+    void EnableTree(GameObject& object);
+    void DisableTree(GameObject& object);
+    void SendEnable(Component& component);
+    void SendDisable(Component& component);
     void CollectOrder(std::vector<Component*>& out);
-    bool WaitSatisfied(const RoutineStack& stack, WaitKind kind) const;
+    const std::vector<Component*>& Order();
+    bool WaitSatisfied(const RoutineStack& stack, WaitKind stage) const;
     void RemoveFinishedRoutines();
 
     TimeState time_;
@@ -151,12 +161,18 @@ private:
     std::string pendingLoad_;
     bool building_ = false;
     uint64_t sceneLoads_ = 0;
-    std::list<std::unique_ptr<RoutineStack>> routines_;
+    std::vector<std::unique_ptr<RoutineStack>> routines_;
+    bool routinesEnded_ = false;  // some routines have ended and wait to be removed
     std::vector<Invocation> invokes_;
+    uint64_t invokeSequence_ = 0;
     std::vector<Ref<GameObject>> pendingDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    // Every component on an active object, in scene order; rebuilt only after tree changes.
+    std::vector<Component*> order_;
+    bool orderDirty_ = true;
+    uint64_t destroyCount_ = 0;  // objects and components freed so far
     Engine* previous_ = nullptr;
 };
 

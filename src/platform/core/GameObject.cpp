@@ -4,6 +4,8 @@
 #include <cassert>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 namespace eng {
 
@@ -56,11 +58,23 @@ void GameObject::SetAsLastSibling() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     siblings.push_back(std::move(self));
+    scene_->OwnerEngine().OnTreeChanged();
+}
+
+bool GameObject::IsSelfOrAncestorOf(const GameObject& other) const {
+    for (const GameObject* o = &other; o; o = o->parent_)
+        if (o == this) return true;
+    return false;
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
     assert(scene_);
+    // Under itself or its own descendant the subtree would be cut off from every scene.
+    if (newParent && IsSelfOrAncestorOf(*newParent)) {
+        Log("'" + name + "' couldn't be parented under '" + newParent->name + "': that is itself or below it");
+        return;
+    }
     const Vec3 worldPosition = Position();
     const Quat worldRotation = Rotation();
     const bool was = ActiveInHierarchy();
@@ -76,10 +90,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (newParent) {
+        // The object now lives and dies with its new parent's scene.
+        Scene::SetOwnerScene(*this, newParent->scene_);
         newParent->children_.push_back(std::move(self));
     } else {
         scene_->AdoptRoot(std::move(self));
     }
+    scene_->OwnerEngine().OnTreeChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
@@ -98,9 +115,7 @@ Vec3 GameObject::Position() const {
     return Vec3(parent_->LocalToWorld() * Vec4(localPosition, 1.0f));
 }
 
-Quat GameObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation : localRotation;
-}
+Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
 
 Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 

@@ -77,11 +77,10 @@ private:
     friend class Scene;
     friend class Engine;
     friend class Component;
-    Component* Attach(std::unique_ptr<Component> component,
-                      std::unique_ptr<Component> (*cloner)(const Component&));
+    Component* Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*cloner)(const Component&));
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
-    void PropagateActivity(bool wasActive);
+    bool IsSelfOrAncestorOf(const GameObject& other) const;
 
     bool activeSelf_ = true;
     bool destroyPending_ = false;

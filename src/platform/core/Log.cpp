@@ -25,9 +25,7 @@ void LogSink::Write(const std::string& text) {
 
 void LogSink::SetQuiet(bool quiet) { State().quiet = quiet; }
 
-void LogSink::SetListener(std::function<void(const std::string&)> listener) {
-    State().listener = std::move(listener);
-}
+void LogSink::SetListener(std::function<void(const std::string&)> listener) { State().listener = std::move(listener); }
 
 void LogSink::StartCapture() {
     State().capturing = true;

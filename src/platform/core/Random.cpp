@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+
 namespace eng {
 
 std::mt19937& Random::Generator() {
@@ -9,11 +11,15 @@ std::mt19937& Random::Generator() {
 
 void Random::Seed(uint32_t seed) { Generator().seed(seed); }
 
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(Generator()()) / 4294967295.0);
-}
+float Random::Value() { return UnitFromBits(static_cast<uint32_t>(Generator()())); }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::UnitFromBits(uint32_t bits) { return static_cast<float>(static_cast<double>(bits) / 4294967295.0); }
+
+float Random::Range(float min, float max) {
+    // Rounding could step just past an end; the ends themselves must stay reachable.
+    const float v = min + (max - min) * Value();
+    return min <= max ? std::clamp(v, min, max) : std::clamp(v, max, min);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -15,6 +15,8 @@ public:
     static int Range(int min, int max);
     // Uniform in [0, 1], both ends included.
     static float Value();
+    // The mapping Value() uses: 32 random bits onto [0, 1], all zeros to 0 and all ones to 1.
+    static float UnitFromBits(uint32_t bits);
 
 private:
     static std::mt19937& Generator();

@@ -1,12 +1,13 @@
 #include "platform/core/Ref.h"
 
 #include <cassert>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace eng {
 namespace {
 struct CloneState {
-    int depth = 0;
-    std::vector<RefBase*> noted;
+    std::unordered_set<RefBase*> noted;
     std::unordered_map<const Lifetime*, Lifetime*> copies;
 };
 CloneState& State() {
@@ -15,24 +16,28 @@ CloneState& State() {
 }
 }  // namespace
 
-bool CloneContext::Active() { return State().depth > 0; }
+void CloneContext::Begin() { ++depth_; }
 
-void CloneContext::Begin() { ++State().depth; }
+void CloneContext::Note(RefBase* ref) { State().noted.insert(ref); }
 
-void CloneContext::Note(RefBase* ref) { State().noted.push_back(ref); }
+void CloneContext::Forget(RefBase* ref) { State().noted.erase(ref); }
 
 void CloneContext::Map(const Lifetime* original, Lifetime* copy) { State().copies[original] = copy; }
 
 void CloneContext::End() {
+    assert(depth_ > 0);
+    if (depth_ > 1) {
+        --depth_;
+        return;
+    }
     CloneState& s = State();
-    assert(s.depth > 0);
-    if (--s.depth > 0) return;
     for (RefBase* ref : s.noted) {
         auto it = s.copies.find(ref->Target());
         if (it != s.copies.end()) ref->Assign(it->second);
     }
     s.noted.clear();
     s.copies.clear();
+    depth_ = 0;
 }
 
 }  // namespace eng

@@ -32,25 +32,36 @@ class RefBase;
 // the copied tree can be turned to the copies once the whole tree exists.
 class CloneContext {
 public:
-    static bool Active();
+    static bool Active() { return depth_ > 0; }
     static void Begin();
     static void Note(RefBase* ref);
+    // A reference that dies before the copy is done (a temporary of a copy constructor).
+    static void Forget(RefBase* ref);
     static void Map(const Lifetime* original, Lifetime* copy);
     // Redirects the noted references and ends the context.
     static void End();
+
+private:
+    static inline int depth_ = 0;
 };
 
 class RefBase {
 public:
     RefBase() = default;
     explicit RefBase(Lifetime* target) { Assign(target); }
+    // Copies made while a tree is being copied are noted, whether the copy constructor of a
+    // component copies its references or assigns them.
     RefBase(const RefBase& other) : token_(other.token_), target_(other.target_) {
         if (CloneContext::Active()) CloneContext::Note(this);
     }
     RefBase& operator=(const RefBase& other) {
         token_ = other.token_;
         target_ = other.target_;
+        if (CloneContext::Active()) CloneContext::Note(this);
         return *this;
+    }
+    ~RefBase() {
+        if (CloneContext::Active()) CloneContext::Forget(this);
     }
 
     Lifetime* Target() const { return token_.expired() ? nullptr : target_; }

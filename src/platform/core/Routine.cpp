@@ -25,9 +25,7 @@ WaitFor NextFrame() { return WaitFor{WaitKind::NextFrame, 0.0, {}}; }
 WaitFor Seconds(double seconds) { return WaitFor{WaitKind::Seconds, seconds, {}}; }
 WaitFor EndOfFrame() { return WaitFor{WaitKind::EndOfFrame, 0.0, {}}; }
 WaitFor PhysicsStep() { return WaitFor{WaitKind::PhysicsStep, 0.0, {}}; }
-WaitFor Until(std::function<bool()> predicate) {
-    return WaitFor{WaitKind::Until, 0.0, std::move(predicate)};
-}
+WaitFor Until(std::function<bool()> predicate) { return WaitFor{WaitKind::Until, 0.0, std::move(predicate)}; }
 }  // namespace Wait
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Ref.h"
+
 namespace eng {
 
 class Component;
@@ -28,11 +30,17 @@ private:
     void Suspend(RoutineStack* stack, std::coroutine_handle<> handle);
 };
 
+// Where a wait ends. The frame-stage ones (NextFrame, Seconds, Until) resume after Update and
+// the timed calls, and never in the frame the wait began.
 namespace Wait {
 WaitFor NextFrame();
+// The first frame whose game time reaches the wait's start plus the seconds.
 WaitFor Seconds(double seconds);
+// After the render slot of this frame (of the next one when waited for at the end of a frame).
 WaitFor EndOfFrame();
+// After the trigger callbacks of the next physics step.
 WaitFor PhysicsStep();
+// The first frame whose check finds the predicate true.
 WaitFor Until(std::function<bool()> predicate);
 }  // namespace Wait
 
@@ -46,9 +54,7 @@ public:
         RoutineStack* stack = nullptr;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
@@ -88,7 +94,7 @@ private:
 // The bookkeeping of one started routine and the routines nested in it.
 struct RoutineStack {
     static uint64_t NextSequence();
-    Component* owner = nullptr;
+    Ref<Component> owner;
     std::string name;
     Routine::Handle top;
     std::coroutine_handle<> leaf;

@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/core/Engine.h"
 
@@ -12,6 +13,7 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
     GameObject* raw = object.get();
     raw->scene_ = parent ? parent->scene_ : this;
     raw->parent_ = parent;
+    engine_.OnTreeChanged();
     if (parent) {
         parent->children_.push_back(std::move(object));
     } else {
@@ -21,26 +23,21 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent) {
 }
 
 GameObject* Scene::Find(const std::string& name) const {
-    std::vector<GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveSelf() || o->IsDestroyPending()) continue;
-        if (o->name == name) return o;
-        for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
-    }
-    return nullptr;
+    return FindActive([&](const GameObject& o) { return o.name == name; });
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
+    return FindActive([&](const GameObject& o) { return o.tag == tag; });
+}
+
+GameObject* Scene::FindActive(const std::function<bool(const GameObject&)>& match) const {
     std::vector<GameObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->ActiveSelf() || o->IsDestroyPending()) continue;
-        if (o->tag == tag) return o;
+        if (match(*o)) return o;
         for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it) stack.push_back(it->get());
     }
     return nullptr;
@@ -64,6 +61,7 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
+    engine_.OnTreeChanged();
     return owned;
 }
 
@@ -71,6 +69,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> object) {
     SetOwnerScene(*object, this);
     object->parent_ = nullptr;
     roots_.push_back(std::move(object));
+    engine_.OnTreeChanged();
 }
 
 void Scene::SetOwnerScene(GameObject& object, Scene* scene) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    // First active object that matches, depth first in scene order.
+    GameObject* FindActive(const std::function<bool(const GameObject&)>& match) const;
     std::unique_ptr<GameObject> Detach(GameObject* object);
     void AdoptRoot(std::unique_ptr<GameObject> object);
     static void SetOwnerScene(GameObject& object, Scene* scene);

@@ -31,7 +31,7 @@ float Angle(const Vec3& a, const Vec3& b);
 // between them, the length goes linearly. t is clamped to [0, 1].
 Vec3 SlerpVector(const Vec3& a, const Vec3& b, float t);
 float Clamp01(float v);
-float LerpFloat(float a, float b, float t);  // t clamped to [0, 1]
+float LerpFloat(float a, float b, float t);              // t clamped to [0, 1]
 Vec3 LerpVector(const Vec3& a, const Vec3& b, float t);  // t clamped to [0, 1]
 Mat4 TRS(const Vec3& position, const Quat& rotation, const Vec3& scale);
 

@@ -15,23 +15,28 @@ namespace {
 // Every body gets a little spin damping, so a tumble settles.
 constexpr float ANGULAR_DRAG = 0.05f;
 
-// The inertia about the body's origin of its boxes, its mass spread over them by volume.
-// (Bullet's own estimate from the compound's bounds ignores where the boxes sit.) The
-// products of inertia are left out: Bullet takes a diagonal tensor.
+float Volume(const Vec3& halfExtents) { return 8.0f * halfExtents.x * halfExtents.y * halfExtents.z; }
+
+// A solid box's inertia tensor about the body's origin: its own, turned into the body's frame,
+// plus the parallel-axis term for where it sits.
+glm::mat3 BoxInertia(const Placement& box, float mass) {
+    const Vec3 h2 = box.halfExtents * box.halfExtents;
+    const glm::mat3 own = glm::diagonal3x3(mass / 3.0f * Vec3(h2.y + h2.z, h2.x + h2.z, h2.x + h2.y));
+    const glm::mat3 turn = glm::mat3_cast(box.rotation);
+    const Vec3 d = box.position;
+    return turn * own * glm::transpose(turn) + mass * (glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
+}
+
+// The body's mass spread over its boxes by volume. (Bullet's own estimate from the compound's
+// bounds ignores where the boxes sit.) Bullet takes a diagonal tensor, so the products of
+// inertia are left out.
 btVector3 BoxesInertia(const std::vector<ColliderRecord*>& boxes, float mass) {
     float volume = 0.0f;
-    for (const ColliderRecord* box : boxes) volume += box->placed.halfExtents.x * box->placed.halfExtents.y * box->placed.halfExtents.z;
+    for (const ColliderRecord* box : boxes) volume += Volume(box->placed.halfExtents);
     if (volume <= 0.0f) return btVector3(0, 0, 0);
     glm::mat3 tensor(0.0f);
-    for (const ColliderRecord* box : boxes) {
-        const Vec3 h = box->placed.halfExtents;
-        const float share = mass * h.x * h.y * h.z / volume;
-        const Vec3 h2 = h * h;
-        const glm::mat3 own(glm::diagonal3x3(share / 3.0f * Vec3(h2.y + h2.z, h2.x + h2.z, h2.x + h2.y)));
-        const glm::mat3 turn = glm::mat3_cast(box->placed.rotation);
-        const Vec3 d = box->placed.position;
-        tensor += turn * own * glm::transpose(turn) + share * (glm::dot(d, d) * glm::mat3(1.0f) - glm::outerProduct(d, d));
-    }
+    for (const ColliderRecord* box : boxes)
+        tensor += BoxInertia(box->placed, mass * Volume(box->placed.halfExtents) / volume);
     return btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
 }
 

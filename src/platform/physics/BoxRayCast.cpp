@@ -39,7 +39,8 @@ private:
         }
         const auto* compound = static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < compound->getNumChildShapes(); ++i)
-            TestBox(object, object.getWorldTransform() * compound->getChildTransform(i), *compound->getChildShape(i), i);
+            TestBox(object, object.getWorldTransform() * compound->getChildTransform(i), *compound->getChildShape(i),
+                    i);
     }
 
     void TestBox(const btCollisionObject& object, const btTransform& pose, const btCollisionShape& shape, int child) {

@@ -20,8 +20,9 @@ class Simulation;
 //
 // Each physics stage of the frame: FixedUpdate → PhysicsStep (objects moved by code carry
 // their bodies along, exactly one Bullet step, bodies write their objects' poses) →
-// DispatchPhysicsEvents (trigger-enter to the components of both objects, ordered by the
-// trigger's registration, then the other collider's).
+// DispatchPhysicsEvents (trigger-enter to the components of both colliders' objects, and of
+// their bodies' objects when those are others; ordered by the trigger's registration, then
+// the other collider's).
 class PhysicsWorld : public EngineService {
 public:
     static inline const Vec3 GRAVITY{0.0f, -9.81f, 0.0f};  // m/s²

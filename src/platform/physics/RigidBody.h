@@ -42,7 +42,8 @@ public:
     void SetDrag(float perSecond);
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
-    // Freeze flags (see Freeze). Freezing an axis also stops the motion along it.
+    // Freeze flags (see Freeze), about the world's axes. Freezing an axis also stops the
+    // motion along it.
     int Constraints() const { return constraints_; }
     void SetConstraints(int freezeFlags);
 

@@ -43,7 +43,8 @@ std::vector<TriggerContact> TriggerContacts::Update(btDispatcher& dispatcher) {
 }
 
 void TriggerContacts::Forget(uint64_t colliderId) {
-    std::erase_if(touching_, [colliderId](const Key& key) { return key.first == colliderId || key.second == colliderId; });
+    std::erase_if(touching_,
+                  [colliderId](const Key& key) { return key.first == colliderId || key.second == colliderId; });
 }
 
 }  // namespace eng::physics

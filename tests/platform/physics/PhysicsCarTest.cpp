@@ -103,9 +103,7 @@ TEST_P(PhysicsFreeze, ConstraintsDecideWhetherTorqueMovesTheCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PhysicsFreeze,
-                         testing::Values(FreezeCase{eng::Freeze::POSITION_Z | eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z, false},
-                                         FreezeCase{eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z, true},
-                                         FreezeCase{eng::Freeze::ALL, false}));
+                         testing::Values(FreezeCase{104, false}, FreezeCase{96, true}, FreezeCase{126, false}));
 
 TEST(PhysicsFreeze, FlagValuesMatchTheConstraintNumbers) {
     EXPECT_EQ(eng::Freeze::POSITION_Z | eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z, 104);

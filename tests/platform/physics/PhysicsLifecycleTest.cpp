@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -25,7 +24,11 @@ size_t DriveHash() {
     world.Get<TorqueDriver>("Car").torque = 700.0f;
     world.Run(10.0);
     const eng::GameObject& car = world.Object("Car");
-    const Vec3 values[] = {car.Position(), eng::EulerAngles(car.Rotation()), world.Get<eng::RigidBody>("Car").Velocity()};
+    const Vec3 position = car.Position();
+    const eng::Quat rotation = car.Rotation();
+    const Vec3 velocity = world.Get<eng::RigidBody>("Car").Velocity();
+    const float values[] = {position.x, position.y, position.z, rotation.w, rotation.x,
+                            rotation.y, rotation.z, velocity.x, velocity.y, velocity.z};
     EXPECT_GT(car.Position().z, 200.0f);
     EXPECT_EQ(world.Get<TriggerLog>("Car").entered.size(), 1u);
     return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(values), sizeof(values)));
@@ -79,6 +82,33 @@ TEST(PhysicsLifecycle, SwitchedOffWheelsLetTheCarDown) {
     world.Run(1.0);
     const eng::CarPhysicsSettings settings;
     EXPECT_NEAR(world.Object("Car").Position().y, settings.bodySize.y * 0.5f - settings.bodyCenter.y, 0.05f);
+}
+
+TEST(PhysicsLifecycle, BodyAddedLaterTakesOverTheStaticBoxAndLeavesItAgain) {
+    TestWorld world([](eng::Scene& scene) {
+        BuildStrip(scene);
+        AddBox(scene, "Crate", Vec3(0.0f, 5.0f, 0.0f), Vec3(1.0f));
+    });
+    eng::GameObject& crate = world.Object("Crate");
+    world.Run(0.5);
+    EXPECT_EQ(crate.Position().y, 5.0f);
+    auto* body = crate.AddComponent<eng::RigidBody>();
+    world.Run(2.0);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.02f);
+    eng::Destroy(body);
+    crate.localPosition.y = 3.0f;
+    world.Run(0.5);
+    EXPECT_EQ(crate.Position().y, 3.0f);
+    EXPECT_NEAR(world.physics.Raycast(Vec3(0.0f, 10.0f, 0.0f), Vec3(0, -1, 0))->distance, 6.5f, 1e-4f);
+}
+
+TEST(PhysicsLifecycle, TriggerFlagSwitchesAtRunTime) {
+    TestWorld world([](eng::Scene& scene) { AddBox(scene, "Box", Vec3(0.0f, 0.0f, 10.0f), Vec3(2.0f)); });
+    auto& box = world.Get<eng::BoxCollider>("Box");
+    box.SetTrigger(true);
+    EXPECT_FALSE(world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1)).has_value());
+    box.SetTrigger(false);
+    EXPECT_TRUE(world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1)).has_value());
 }
 
 TEST(PhysicsLifecycle, BodyWithoutAWorldKeepsItsSettings) {

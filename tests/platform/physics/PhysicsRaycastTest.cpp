@@ -57,7 +57,8 @@ TEST(PhysicsRaycast, StartingInsideABoxSeesThroughIt) {
 
 TEST(PhysicsRaycast, HitsARotatedBoxOnItsFace) {
     TestWorld world([](eng::Scene& scene) {
-        AddBox(scene, "Tilted", Vec3(0.0f, 0.0f, 10.0f), Vec3(2.0f))->Owner().localRotation = eng::Euler(0.0f, 45.0f, 0.0f);
+        eng::GameObject& box = AddBox(scene, "Tilted", Vec3(0.0f, 0.0f, 10.0f), Vec3(2.0f))->Owner();
+        box.localRotation = eng::Euler(0.0f, 45.0f, 0.0f);
     });
     const auto hit = world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1));
     ASSERT_TRUE(hit.has_value());

@@ -116,5 +116,20 @@ TEST(PhysicsTrigger, ContactsOfOneStepArriveInRegistrationOrder) {
     EXPECT_EQ(Log(world, "Car"), (Names{"First", "Second", "Third"}));
 }
 
+TEST(PhysicsTrigger, TriggerCarriedByABodyMeetsStaticCollidersButNotItsOwnBody) {
+    TestWorld world([](eng::Scene& scene) {
+        BuildStrip(scene);
+        eng::GameObject* sensor = AddCar(scene)->CreateChild("Sensor");
+        sensor->localPosition.y = -0.5f;  // reaches into the ground and overlaps the chassis
+        auto* box = sensor->AddComponent<eng::BoxCollider>();
+        box->SetSize(Vec3(1.0f));
+        box->SetTrigger(true);
+        sensor->AddComponent<TriggerLog>();
+    });
+    world.Run(1.0);
+    EXPECT_EQ(Log(world, "Sensor"), Names{"Ground"});
+    EXPECT_EQ(Log(world, "Car"), Names{"Ground"});
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -1,0 +1,115 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+using namespace eng;
+
+namespace {
+
+MeshHandle Cube() {
+    auto mesh = std::make_shared<Mesh>();
+    const Vec3 NORMALS[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (Vec3 n : NORMALS) {
+        Vec3 u = std::abs(n.y) > 0.5f ? Vec3(1, 0, 0) : Vec3(0, 1, 0), v = glm::cross(n, u);
+        auto base = static_cast<uint32_t>(mesh->positions.size());
+        for (Vec2 c : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            mesh->positions.push_back((n + u * c.x + v * c.y) * 0.5f);
+            mesh->normals.push_back(n);
+        }
+        bool front = glm::dot(glm::cross(v, u), n) > 0.0f;
+        for (uint32_t i : {0u, front ? 1u : 2u, front ? 2u : 1u, 0u, front ? 2u : 3u, front ? 3u : 2u})
+            mesh->indices.push_back(base + i);
+    }
+    return mesh;
+}
+
+// About what a race frame holds: a strip of ~200 props and cars, particles, labels and a
+// full HUD of ~60 elements.
+FrameDesc RaceLikeFrame(const MeshHandle& cube) {
+    FrameDesc frame;
+    frame.camera.position = Vec3(0.0f, 4.0f, -10.0f);
+    frame.camera.rotation = LookRotation(Vec3(0.0f, -0.25f, 1.0f));
+    for (int i = 0; i < 200; ++i) {
+        Vec3 at(static_cast<float>(i % 2 == 0 ? -6 : 6), 0.5f, static_cast<float>(i) * 2.0f);
+        frame.meshes.push_back({cube, TRS(at, Euler(0.0f, i * 7.0f, 0.0f), Vec3(1.0f + (i % 3))),
+                                Vec4(0.3f + (i % 5) * 0.1f, 0.4f, 0.6f, i % 10 == 0 ? 0.5f : 1.0f), i % 10 == 0});
+    }
+    for (int i = 0; i < 300; ++i)
+        frame.particles.push_back({Vec3(std::sin(i * 0.3f), 0.5f + i * 0.01f, 3.0f + i * 0.05f), 0.4f,
+                                   Vec4(1.0f, 0.6f, 0.2f, 0.6f), i * 5.0f, i % 2 == 0});
+    for (int i = 0; i < 6; ++i)
+        frame.labels.push_back({"x" + std::to_string(i + 1), TRS(Vec3(0, 1, 40.0f + i * 10), Quat(1, 0, 0, 0), Vec3(1)), 2.0f});
+    for (int i = 0; i < 40; ++i) {
+        HudQuad quad;
+        quad.rect = {Vec2(40.0f + (i % 8) * 125.0f, 100.0f + (i / 8) * 140.0f), Vec2(110.0f, 110.0f)};
+        quad.picture = i % 3 == 0 ? "gear_slot" : i % 3 == 1 ? "button_green" : "coin";
+        quad.fillMethod = i % 4 == 0 ? FillMethod::Radial360 : FillMethod::None;
+        quad.fill = 0.6f;
+        frame.hud.push_back(quad);
+    }
+    for (int i = 0; i < 20; ++i) {
+        HudText text;
+        text.rect = {Vec2(60.0f, 900.0f + i * 48.0f), Vec2(960.0f, 48.0f)};
+        text.text = "Speed 188 km/h  Level 12";
+        text.fontSize = 40.0f;
+        text.outlineWidth = 3.0f;
+        text.outlineColor = Vec4(0, 0, 0, 1);
+        frame.hud.push_back(text);
+    }
+    frame.post.intensities = {0.5f, 0.2f, 0.4f, -20.0f};
+    return frame;
+}
+
+struct Gpu {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+
+Gpu& SharedGpu() {
+    static Gpu* gpu = [] {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
+        auto* made = new Gpu();
+        std::string error;
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        made->window = Window::Open(options, &error);
+        if (made->window) made->renderer = Renderer::Create({}, &error);
+        return made;
+    }();
+    return *gpu;
+}
+
+void BM_DrawRaceFrame(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    if (!gpu.renderer) {
+        state.SkipWithError("no OpenGL ES 3.0 context");
+        return;
+    }
+    MeshHandle cube = Cube();
+    FrameDesc frame = RaceLikeFrame(cube);
+    glm::ivec2 size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        gpu.renderer->Draw(frame, size);
+        gpu.renderer->ReadPixels();  // waits for the GPU, so the time is the whole frame
+    }
+    state.counters["draw_calls"] = gpu.renderer->Stats().drawCalls;
+    state.counters["triangles"] = gpu.renderer->Stats().triangles;
+}
+BENCHMARK(BM_DrawRaceFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_BuildAssets(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string error;
+        auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true), &error);
+        benchmark::DoNotOptimize(assets);
+    }
+}
+BENCHMARK(BM_BuildAssets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

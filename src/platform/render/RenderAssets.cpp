@@ -1,0 +1,79 @@
+#include "platform/render/RenderAssets.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <future>
+
+#include "platform/render/ArtKit.h"
+
+namespace eng {
+
+std::unique_ptr<RenderAssets> RenderAssets::Build(const std::string& regularFontPath,
+                                                  const std::string& boldFontPath, std::string* error) {
+    std::unique_ptr<RenderAssets> assets(new RenderAssets());
+    assets->regular_ = Font::Load(regularFontPath, error);
+    if (!assets->regular_) return nullptr;
+    assets->bold_ = Font::Load(boldFontPath, error);
+    if (!assets->bold_ || !assets->Assemble(error)) return nullptr;
+    return assets;
+}
+
+std::string RenderAssets::DefaultFontPath(bool bold) {
+    const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    if (char* base = SDL_GetBasePath()) {
+        std::string beside = std::string(base) + "assets/" + file;
+        SDL_free(base);
+        if (std::filesystem::exists(beside)) return beside;
+    }
+    return "/usr/share/fonts/truetype/dejavu/" + file;
+}
+
+bool RenderAssets::Assemble(std::string* error) {
+    regularGlyphs_ = std::make_unique<GlyphSet>(*regular_);
+    boldGlyphs_ = std::make_unique<GlyphSet>(*bold_);
+    // Painting is the slow part of start-up: the groups paint side by side, then join the
+    // atlas in a fixed order so it comes out the same every time.
+    auto regular = std::async(std::launch::async, [this]() { regularGlyphs_->Bake(); });
+    auto bold = std::async(std::launch::async, [this]() { boldGlyphs_->Bake(); });
+    std::vector<std::future<std::vector<PictureArt>>> groups;
+    for (auto paint : {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt}) {
+        groups.push_back(std::async(std::launch::async, [this, paint]() {
+            ArtBook book(*bold_);
+            paint(book);
+            return book.Take();
+        }));
+    }
+    regular.get();
+    bold.get();
+    regularGlyphs_->AddTo(packer_);
+    boldGlyphs_->AddTo(packer_);
+    std::vector<std::pair<int, PictureArt>> placed;
+    for (auto& group : groups) {
+        for (PictureArt& art : group.get()) {
+            int id = packer_.Add(art.image);
+            placed.emplace_back(id, std::move(art));
+        }
+    }
+    if (!packer_.Pack(ATLAS_WIDTH, ATLAS_MAX_HEIGHT, error)) return false;
+    regularGlyphs_->Resolve(packer_);
+    boldGlyphs_->Resolve(packer_);
+    for (const auto& [id, art] : placed) {
+        const AtlasSlot& slot = packer_.Slot(id);
+        pictures_[art.name] = {slot.uvMin, slot.uvMax, Vec2(slot.width, slot.height), art.border};
+    }
+    return true;
+}
+
+const Picture* RenderAssets::FindPicture(const std::string& name) const {
+    auto found = pictures_.find(name.empty() ? "white" : name);
+    return found == pictures_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> RenderAssets::PictureNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : pictures_) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace eng

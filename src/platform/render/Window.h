@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+struct SDL_Window;
+
+namespace eng {
+
+struct WindowOptions {
+    std::string title = "Shiftline";
+    int width = 540;  // logical size; portrait like the phone
+    int height = 960;
+    bool resizable = true;
+    bool hidden = false;
+    bool vsync = true;
+};
+
+// An SDL window with a current OpenGL ES 3.0 context. Works with a display, under Xvfb and
+// with SDL's offscreen driver (EGL) when there is no display at all.
+class Window {
+public:
+    // Null with a reason in error when SDL or the ES 3.0 context cannot be had.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string* error);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Size in pixels of the GL drawable (larger than the logical size on high-DPI screens).
+    glm::ivec2 DrawableSize() const;
+    glm::ivec2 LogicalSize() const;
+    void Present();
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    Window(SDL_Window* window, void* context) : window_(window), context_(context) {}
+
+    SDL_Window* window_;
+    void* context_;
+};
+
+}  // namespace eng

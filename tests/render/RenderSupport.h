@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+namespace rendertest {
+
+// One offscreen ES 3.0 window and renderer for the whole test program. They are never torn
+// down: unloading the GL driver at exit trips the leak checker on the driver's own memory.
+struct Gpu {
+    eng::Window* window = nullptr;
+    eng::Renderer* renderer = nullptr;
+    std::string problem;
+};
+Gpu& SharedGpu();
+
+// A box of half extents half, wound clockwise seen from outside like every mesh of ours.
+eng::MeshHandle Box(eng::Vec3 half);
+
+// Mean colour of the pixels in [x0, x1) x [y0, y1), rows from the top.
+eng::Vec4 Mean(const eng::PixelImage& image, int x0, int y0, int x1, int y1);
+float Luma(eng::Vec4 c);
+
+// A lit box with a small marker cube on its +X side, under a blue sky.
+eng::FrameDesc BoxScene(const eng::MeshHandle& box, const eng::MeshHandle& marker);
+
+}  // namespace rendertest
+
+// Skips the test cleanly where no ES 3.0 context can be had.
+#define REQUIRE_GPU(gpu)                                                   \
+    auto& gpu = rendertest::SharedGpu();                                   \
+    if (!gpu.renderer) GTEST_SKIP() << "no OpenGL ES 3.0: " << gpu.problem
