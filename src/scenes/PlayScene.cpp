@@ -1,5 +1,8 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneTrack.h"
+
 namespace scenes {
 
 void BuildPlayScene(eng::Scene& scene) {
@@ -7,6 +10,8 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
+    BuildPlayTrack(parts);
+    BuildPlayCar(parts);
     BuildPlayHud(parts);
 }
 
