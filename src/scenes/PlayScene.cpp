@@ -1,5 +1,9 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneCamera.h"
+#include "scenes/PlaySceneLights.h"
+#include "scenes/PlaySceneOpponent.h"
+
 namespace scenes {
 
 void BuildPlayScene(eng::Scene& scene) {
@@ -7,7 +11,10 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
+    BuildPlayOpponent(parts);
+    BuildPlayCamera(parts);
     BuildPlayHud(parts);
+    BuildPlayLights(parts);
 }
 
 }  // namespace scenes
