@@ -1,6 +1,9 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneLights.h"
+#include "scenes/PlaySceneOpponent.h"
 #include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
@@ -12,7 +15,10 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayWorld(parts);
     BuildPlayTrack(parts);
     BuildPlayCar(parts);
+    BuildPlayOpponent(parts);
+    BuildPlayCamera(parts);
     BuildPlayHud(parts);
+    BuildPlayLights(parts);
 }
 
 }  // namespace scenes
