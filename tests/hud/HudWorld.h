@@ -48,7 +48,7 @@ struct TraceCapture {
 };
 
 // The play scene, headless, on the level whose car has the given number of gears, with the
-// HUD's panels found through the HUD hub and the car's gear model at hand. Tests feed the gear
+// HUD's panels found through the HUD hub and the car's gear model at hand. Tests set the gear
 // model's speed directly and call the panels as the game does.
 struct HudWorld : GameWorld {
     TraceCapture trace;
@@ -70,17 +70,12 @@ struct HudWorld : GameWorld {
         popups = hud->bulletChatPanel->GetComponent<BulletChatPanel>();
         settlement = hud->settlementPanel->GetComponent<SettlementPanel>();
         result = game->resultUI.get();
-        if (!game->player) AddCar();
         Frames(1);
         player = game->player.get();
         move = game->playerMove.get();
-    }
-
-    // A bare car on its carrier, for as long as the play scene has none.
-    void AddCar() {
-        eng::GameObject* car = engine->ActiveScene().CreateObject("Carrier")->CreateChild("Car");
-        car->AddComponent<PlayerMove>();
-        game->player = car->AddComponent<Player>();
+        // The test is the gear model's frame feed: its speed and overheat updates would
+        // overwrite what the test shows the panel. Shifts and charges still go through it.
+        move->SetEnabled(false);
     }
 
     void Frame() { Frames(1); }
