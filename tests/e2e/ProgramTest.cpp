@@ -52,4 +52,27 @@ TEST(Program, BadGameDataStopsWithStatusThreeNamingFileKeyAndProblem) {
     }
 }
 
+std::vector<double> PhaseTimes(const e2e::GameRun& run, const std::string& phase) {
+    std::vector<double> times;
+    for (const auto& e : run.Events("phase"))
+        if (e.value("phase", "") == phase) times.push_back(e.value("t", -1.0));
+    return times;
+}
+
+TEST(Program, ScriptedAndAutoplayPressesReachTheGameThroughItsButtons) {
+    e2e::GameHarness game;
+    game.Folder().Write("start.txt", "# press start after a second\n1.0 start\n");
+    const e2e::GameRun scripted =
+        game.Run({"--script", (game.Folder().Path() / "start.txt").string(), "--max-seconds", "2"});
+    ASSERT_EQ(scripted.exitStatus, 0) << scripted.err;
+    const std::vector<double> started = PhaseTimes(scripted, "Start");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_GT(started[0], 1.0) << "the press lands at 1 s, the button clicks on its release";
+    EXPECT_LT(started[0], 1.05);
+
+    const e2e::GameRun autoplay = game.Run({"--autoplay", "perfect", "--max-seconds", "2"});
+    ASSERT_EQ(autoplay.exitStatus, 0) << autoplay.err;
+    EXPECT_EQ(PhaseTimes(autoplay, "Start").size(), 1u);
+}
+
 }  // namespace
