@@ -2,8 +2,10 @@
 
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneGearPanel.h"
 #include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneOpponent.h"
+#include "scenes/PlaySceneResult.h"
 #include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
@@ -19,6 +21,8 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);
+    BuildPlayGearPanel(parts);
+    BuildPlayResult(parts);
 }
 
 }  // namespace scenes
