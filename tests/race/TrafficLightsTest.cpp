@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "RaceStartWorld.h"
 #include "car/PathFollower.h"
+#include "platform/core/Trace.h"
 
 namespace {
 
@@ -20,7 +25,15 @@ protected:
 };
 
 TEST_F(TrafficLightsTest, TheLightsComeOnOneAtATimeAtEachSecondAndPlayBeginsWithGoAtTheFourth) {
+    std::vector<std::pair<std::string, double>> traced;
     const double pressed = Now();
+    eng::Trace::SetListener([&](const std::string& event, const eng::TraceFields& fields) {
+        if (event != "lights") return;
+        const auto& value = fields.at(0).second;
+        const std::string light = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
+                                                                          : std::get<std::string>(value);
+        traced.emplace_back(light, eng::Time::Now() - pressed);
+    });
     PressStart();
     EXPECT_TRUE(lights->panel->ActiveSelf());
     while (manager->gp == GamePhase::Start) {
@@ -36,9 +49,16 @@ TEST_F(TrafficLightsTest, TheLightsComeOnOneAtATimeAtEachSecondAndPlayBeginsWith
         }
         ASSERT_EQ(lights->go->ActiveSelf(), manager->gp == GamePhase::Play) << t;
     }
+    eng::Trace::SetListener(nullptr);
     EXPECT_NEAR(Now() - pressed, 4.0, 1e-9);
     EXPECT_TRUE(lights->go->ActiveSelf());
     EXPECT_EQ(Light(0).ActiveSelf() + Light(1).ActiveSelf() + Light(2).ActiveSelf(), 0);
+    ASSERT_EQ(traced.size(), 4u);
+    const char* names[] = {"1", "2", "3", "go"};
+    for (size_t i = 0; i < traced.size(); ++i) {
+        EXPECT_EQ(traced[i].first, names[i]);
+        EXPECT_NEAR(traced[i].second, static_cast<double>(i + 1), 1e-9);
+    }
 }
 
 TEST_F(TrafficLightsTest, AtGoTheCarIsLetGoAndACarInGearIsPushedOffWithATail) {
