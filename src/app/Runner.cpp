@@ -67,7 +67,7 @@ public:
 
 private:
     bool OpenTrace(RunOutcome& outcome);
-    bool AddPlayers(RunOutcome& outcome);
+    bool AddPresses(RunOutcome& outcome);
     void Play();
     void RequestScreenshot(double frameSeconds);
     bool ShouldStop() const;
@@ -95,7 +95,9 @@ RunOutcome GameRun::Run() {
     } catch (const StartupError& error) {
         return RunOutcome{error.ExitStatus(), error.what(), {}};
     }
-    if (!AddPlayers(outcome)) return outcome;
+    if (!AddPresses(outcome)) return outcome;
+    if (!options_.screenshot.empty() && !services_.render)
+        notes_ << "shiftline: --screenshot needs the renderer, which --headless leaves out; no screenshot is taken\n";
     scenes::RegisterGameScenes(*engine_);
     try {
         engine_->LoadSceneNow(scenes::START_SCENE);
@@ -123,7 +125,7 @@ bool GameRun::OpenTrace(RunOutcome& outcome) {
     return true;
 }
 
-bool GameRun::AddPlayers(RunOutcome& outcome) {
+bool GameRun::AddPresses(RunOutcome& outcome) {
     std::string error;
     if (!options_.script.empty() && !LoadScriptFile(options_.script, *services_.script, error)) {
         outcome = RunOutcome{EXIT_BAD_COMMAND_LINE, "--script: " + error, {}};
@@ -131,8 +133,6 @@ bool GameRun::AddPlayers(RunOutcome& outcome) {
     }
     if (!options_.autoplay.empty())
         services_.input->EmplaceSource<AutoPlayDriver>(AutoPlayers::Make(options_.autoplay));
-    if (!options_.screenshot.empty() && !services_.render)
-        notes_ << "shiftline: --screenshot needs the renderer, which --headless leaves out; no screenshot is taken\n";
     return true;
 }
 

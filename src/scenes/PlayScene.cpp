@@ -1,8 +1,12 @@
 #include "scenes/PlayScene.h"
 
 #include "scenes/PlaySceneCamera.h"
+#include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneGearPanel.h"
 #include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneOpponent.h"
+#include "scenes/PlaySceneResult.h"
+#include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
 
@@ -11,10 +15,14 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
+    BuildPlayTrack(parts);
+    BuildPlayCar(parts);
     BuildPlayOpponent(parts);
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);
+    BuildPlayGearPanel(parts);
+    BuildPlayResult(parts);
 }
 
 }  // namespace scenes
