@@ -4,8 +4,9 @@
 #include "platform/math/Math.h"
 
 namespace eng {
+class Animator;
 class RigidBody;
-}
+}  // namespace eng
 struct CarRankData;
 class Wheel;
 
@@ -69,6 +70,8 @@ private:
     void GameReady();
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
-    const CarRankData* CurrentRank() const;
+    eng::Animator* BodyModelAnimator() const;
     int GradeCount() const;
+    // The gear's speed bands, or null when the table has no usable record for it.
+    static const CarRankData* RankOf(CarCurGrade grade);
 };
