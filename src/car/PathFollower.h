@@ -1,11 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
-#include "platform/path/EndOfPath.h"
-
-namespace eng {
-class BezierPath;
-}
+#include "platform/path/BezierPath.h"
 
 // Carries its object along a path at `speed` m/s, one advance per physics step. Idle while it
 // has no path. Other components read and write its fields directly.
