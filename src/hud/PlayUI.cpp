@@ -1,0 +1,161 @@
+#include "hud/PlayUI.h"
+
+#include "flow/G.h"
+#include "flow/GameManager.h"
+#include "hud/BulletChatPanel.h"
+#include "hud/GearGradePanel.h"
+#include "hud/NitrogenPanel.h"
+#include "hud/SettlementPanel.h"
+#include "hud/ToastManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "race/TrafficLightsPlane.h"
+#include "services/AttributionEvents.h"
+#include "services/AudioManager.h"
+#include "services/Haptics.h"
+
+template <class Panel>
+Panel* PlayUI::FindPanel(const eng::Ref<eng::GameObject>& holder, const char* field) {
+    Panel* panel = holder ? holder->GetComponent<Panel>() : nullptr;
+    if (!panel) ReportMissing(field);
+    return panel;
+}
+
+template <class Element>
+Element* PlayUI::Require(const eng::Ref<Element>& element, const char* field) {
+    if (!element) ReportMissing(field);
+    return element.get();
+}
+
+void PlayUI::ReportMissing(const std::string& what) {
+    if (reported_.insert(what).second) eng::Log("PlayUI: " + what + " is not in the scene; its calls are skipped");
+}
+
+void PlayUI::SetShown(eng::Component* element, bool shown) {
+    if (element) element->Owner().SetActive(shown);
+}
+
+void PlayUI::UpdateUI(int curLevel) {
+    if (eng::Text* money = Require(coinText, "coinText")) money->text = G::FormatNum(G::dc.GetMoney());
+    if (eng::Text* level = Require(levelText, "levelText")) level->text = LEVEL_CAPTION + std::to_string(curLevel);
+}
+
+void PlayUI::SetStartButton(bool isTure) { SetShown(Require(startButton, "startButton"), isTure); }
+
+void PlayUI::GameStartUI() { SetStartButton(true); }
+
+void PlayUI::ShowTip(const std::optional<std::string>& v) {
+    eng::Text* tip = Require(tipText, "tipText");
+    if (!tip) return;
+    if (v) tip->text = *v;
+    SetShown(tip, true);
+}
+
+void PlayUI::HideTip() { SetShown(Require(tipText, "tipText"), false); }
+
+void PlayUI::ShowNextButton() { SetShown(Require(nextButton, "nextButton"), true); }
+
+void PlayUI::HideNextButton() { SetShown(Require(nextButton, "nextButton"), false); }
+
+eng::Vec3 PlayUI::CollectMoneyPosition() {
+    eng::Image* icon = Require(moneyIcon, "moneyIcon");
+    return icon ? icon->Owner().Position() : Owner().Position();
+}
+
+void PlayUI::BlowCoinText() {
+    eng::Animator* anim = Require(coinTextAnim, "coinTextAnim");
+    if (!anim) return;
+    if (anim->IsEnabled()) {
+        anim->SetTrigger(BLOW);
+    } else {
+        anim->SetEnabled(true);
+    }
+}
+
+void PlayUI::InitGradeImages() {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->GetGradeImages();
+}
+
+void PlayUI::GameStartClick() {
+    SetStartButton(false);
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->ShowPanel();
+    ShowTrafficLightsPanel();
+}
+
+void PlayUI::ShowTrafficLightsPanel() {
+    if (auto* lights = FindPanel<TrafficLightsPlane>(trafficLightsPanel, "trafficLightsPanel")) lights->ShowPanel();
+}
+
+void PlayUI::SetSpeedText(float value) {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->SetSpeedText(value);
+}
+
+void PlayUI::SetOverHeater(float value, bool isShow) {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->SetOverHeater(value, isShow);
+}
+
+void PlayUI::HideGradePanel() {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->HideGearGradePanel();
+}
+
+void PlayUI::ShowProgressUI() {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->ShowProgress();
+}
+
+void PlayUI::GetNitrogen() {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->GetNitrogen();
+}
+
+void PlayUI::ShowNitrogenPanel() {
+    if (auto* panel = FindPanel<NitrogenPanel>(nitrogenPanel, "nitrogenPanel")) panel->ShowPanel();
+}
+
+void PlayUI::HideNitrogenPanel() {
+    if (auto* panel = FindPanel<NitrogenPanel>(nitrogenPanel, "nitrogenPanel")) panel->HidePanel();
+}
+
+void PlayUI::SetNitrogenText(float value) {
+    if (auto* panel = FindPanel<NitrogenPanel>(nitrogenPanel, "nitrogenPanel")) panel->SetNitrogenText(value);
+}
+
+void PlayUI::ShowBulletChat(int index) {
+    if (auto* popups = FindPanel<BulletChatPanel>(bulletChatPanel, "bulletChatPanel")) popups->CreateBulletChat(index);
+}
+
+void PlayUI::ShowSettlementPanel(bool isTrue) {
+    SettlementPanel* panel = FindPanel<SettlementPanel>(settlementPanel, "settlementPanel");
+    if (isTrue) {
+        if (panel) panel->ShowVictroyPanel();
+        SetShown(Require(noThanksButton, "noThanksButton"), true);
+    } else {
+        if (panel) panel->ShowFailPanel();
+        HideGradePanel();
+    }
+    if (!GameManager::instance) {
+        ReportMissing("GameManager");
+        return;
+    }
+    AttributionEvents::SendLevel(isTrue ? G::LEVEL_COMPLETE : G::LEVEL_FAIL, GameManager::instance->curLevel);
+}
+
+void PlayUI::TestFlyMoney() {
+    AudioManager::TapIfPresent();
+    const int amount = eng::Random::Range(TEST_FLY_MONEY_MIN, TEST_FLY_MONEY_END);
+    const int count = amount / MONEY_PER_TEST_COIN;
+    if (!GameManager::instance) {
+        ReportMissing("GameManager");
+        return;
+    }
+    GameManager::instance->FlyCoins(amount, count, Owner().Position());
+}
+
+void PlayUI::TestToast() {
+    AudioManager::TapIfPresent();
+    ToastManager::Show(TEST_TOAST, TEST_TOAST_SECONDS);
+}
+
+void PlayUI::TestHapticsFeedback(float intensity) { Haptics::Feedback(intensity); }

@@ -1,0 +1,11 @@
+#include "flow/GameManager.h"
+#include "platform/core/Scene.h"
+#include "scenes/PlayScene.h"
+
+namespace scenes {
+
+void BuildPlayFlow(PlaySceneParts& parts) {
+    parts.gameManager = parts.scene.CreateObject("GameManager")->AddComponent<GameManager>();
+}
+
+}  // namespace scenes

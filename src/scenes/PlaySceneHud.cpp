@@ -1,0 +1,134 @@
+#include "camera/FlyCoin.h"
+#include "flow/GameManager.h"
+#include "hud/PlayUI.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/PlayScene.h"
+#include "services/AudioManager.h"
+
+// The race HUD on the 1080 x 1920 canvas: the top bar (money pill with its icon, level pill,
+// settings button), a tip line, the start button, and the next and no-thanks buttons of the
+// end of a race; the reward coin template waits, switched off, under the canvas.
+//
+// Pictures used, by name:
+//   "pill"          dark rounded pill behind the money and the level
+//   "money_icon"    coin icon of the top bar; reward coins fly to it
+//   "button_round"  round face of the settings button
+//   "icon_settings" cog on the settings button
+//   "button_green"  face of the start and next buttons
+//   "white"         plain picture, drawn fully transparent, that catches presses on the
+//                   text-only no-thanks button
+//   "coin"          the flying reward coin
+namespace scenes {
+namespace {
+
+using eng::Vec2;
+using eng::Vec4;
+using hud::AddButton;
+using hud::AddImage;
+using hud::AddText;
+
+const Vec4 GOLD{1.0f, 0.86f, 0.30f, 1.0f};
+const Vec4 SOFT_WHITE{1.0f, 1.0f, 1.0f, 0.85f};
+const Vec4 CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float BLOW_SCALE = 1.35f;
+constexpr float BLOW_PEAK_SECONDS = 0.1f;
+constexpr float BLOW_SECONDS = 0.28f;
+constexpr const char* IDLE_CLIP = "Idle";
+constexpr const char* BLOW_CLIP = "Blow";
+
+// The money text swells and settles back when the reward coins arrive.
+void AddBlowAnimation(eng::Text& coinText, PlayUI& playUI) {
+    auto* anim = coinText.Owner().AddComponent<eng::Animator>();
+    const eng::Vec3 one(1.0f);
+    anim->AddClip({IDLE_CLIP, true, "", {{"", eng::AnimatedProperty::LocalScale, {{0.0f, one}}}}});
+    anim->AddClip({BLOW_CLIP, false, IDLE_CLIP,
+                   {{"", eng::AnimatedProperty::LocalScale,
+                     {{0.0f, one}, {BLOW_PEAK_SECONDS, eng::Vec3(BLOW_SCALE)}, {BLOW_SECONDS, one}}}}});
+    anim->SetDefaultClip(IDLE_CLIP);
+    anim->AddTransition(PlayUI::BLOW, BLOW_CLIP);
+    playUI.coinTextAnim = anim;
+}
+
+void TopBar(PlaySceneParts& parts) {
+    eng::Scene& scene = parts.scene;
+    PlayUI& ui = *parts.playUI;
+    eng::GameObject* moneyPill = &AddImage(scene, "MoneyBar", parts.canvas, hud::TopLeft({40, -48}, {340, 104}), "pill")->Owner();
+    ui.moneyIcon = AddImage(scene, "MoneyIcon", moneyPill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {124, 124}},
+                            "money_icon");
+    ui.coinText = AddText(scene, "CoinText", moneyPill, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50, 0}, {-110, 0}},
+                          "0", 60, GOLD);
+    AddBlowAnimation(*ui.coinText, ui);
+
+    eng::GameObject* levelPill = &AddImage(scene, "LevelBar", parts.canvas, hud::TopCenter({0, -48}, {330, 104}), "pill")->Owner();
+    ui.levelText = AddText(scene, "LevelText", levelPill, hud::Stretch(), "Level 1", 56);
+
+    auto* settings = AddButton(scene, "SettingsButton", parts.canvas, hud::TopRight({-40, -44}, {112, 112}),
+                               "button_round", "", 0, "settings");
+    AddImage(scene, "Icon", &settings->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {72, 72}}, "icon_settings");
+    settings->AddListener(parts.gameManager, &GameManager::ShowSettings);
+}
+
+void Tip(PlaySceneParts& parts) {
+    eng::Text* tip = AddText(parts.scene, "TipText", parts.canvas, hud::Centered({0, -300}, {960, 90}),
+                             "Shift inside the green window for nitro!", 46, SOFT_WHITE);
+    tip->Owner().SetActive(false);
+    parts.playUI->tipText = tip;
+}
+
+void StartButton(PlaySceneParts& parts) {
+    auto* start = AddButton(parts.scene, "StartButton", parts.canvas, hud::BottomCenter({0, 520}, {620, 200}),
+                            "button_green", "START", 96, "start");
+    start->AddListener(parts.gameManager, &GameManager::GameStartClick);
+    // Music begins with the first race; later presses leave the running loop alone.
+    start->AddListener([] {
+        AudioManager* audio = AudioManager::instance.get();
+        if (audio && !(audio->srcBgm && audio->srcBgm->IsPlaying())) audio->PlayBgm();
+    });
+    start->Owner().SetActive(false);
+    parts.playUI->startButton = start;
+}
+
+// Both lead to the next level; only the one on show can be pressed, so they share a name.
+void EndButtons(PlaySceneParts& parts) {
+    auto* next = AddButton(parts.scene, "NextButton", parts.canvas, hud::BottomCenter({0, 420}, {560, 180}),
+                           "button_green", "NEXT", 84, "next");
+    next->AddListener(parts.gameManager, &GameManager::NextLevel);
+    next->Owner().SetActive(false);
+    parts.playUI->nextButton = next;
+
+    auto* noThanks = AddButton(parts.scene, "NoThanksButton", parts.canvas, hud::BottomCenter({0, 220}, {440, 110}),
+                               "white", "No, thanks", 50, "next");
+    noThanks->GetComponent<eng::Image>()->SetColor(CLEAR);
+    noThanks->AddListener(parts.gameManager, &GameManager::NextLevel);
+    noThanks->Owner().SetActive(false);
+    parts.playUI->noThanksButton = noThanks;
+}
+
+void FlyCoinTemplate(PlaySceneParts& parts) {
+    eng::Image* coin = AddImage(parts.scene, "FlyCoin", parts.canvas, hud::Centered({0, 0}, {96, 96}), "coin");
+    coin->Owner().AddComponent<FlyCoin>();
+    coin->Owner().SetActive(false);
+    parts.gameManager->SetFlyCoinPrefab(&coin->Owner());
+}
+
+}  // namespace
+
+void BuildPlayHud(PlaySceneParts& parts) {
+    parts.canvas = parts.scene.CreateObject("Canvas");
+    parts.canvas->AddComponent<eng::Canvas>();
+    parts.playUI = parts.canvas->AddComponent<PlayUI>();
+    parts.gameManager->playUI = parts.playUI;
+    TopBar(parts);
+    Tip(parts);
+    StartButton(parts);
+    EndButtons(parts);
+    FlyCoinTemplate(parts);
+}
+
+}  // namespace scenes

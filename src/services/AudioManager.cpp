@@ -1,0 +1,64 @@
+#include "services/AudioManager.h"
+
+#include "flow/G.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+bool SoundOn() { return eng::SettingsStore::Current().GetInt(G::AUDIO, 1) != 0; }
+
+}  // namespace
+
+void AudioManager::Awake() {
+    if (!instance) {
+        instance = this;
+    } else if (instance.get() != this) {
+        eng::Destroy(&Owner());
+    }
+}
+
+void AudioManager::Start() {
+    std::vector<eng::AudioSource*> sources;
+    for (const auto& component : Owner().Components())
+        if (auto* source = dynamic_cast<eng::AudioSource*>(component.get())) sources.push_back(source);
+    if (sources.size() < 2) eng::Log("AudioManager: its object needs a music and an effects sound source");
+    srcBgm = sources.size() > 0 ? sources[0] : nullptr;
+    srcSfx = sources.size() > 1 ? sources[1] : nullptr;
+    eng::Engine::Current().DontDestroyOnLoad(&Owner());
+}
+
+void AudioManager::PlaySfx(const eng::AudioClipHandle& clip, float delay, float volumn) {
+    if (!SoundOn() || !srcSfx) return;
+    srcSfx->clip = clip;
+    srcSfx->volume = volumn;
+    if (delay > 0.0f) {
+        srcSfx->PlayDelayed(delay);
+    } else {
+        srcSfx->PlayOneShot(clip);
+    }
+}
+
+void AudioManager::PlayBgm() {
+    if (!srcBgm) return;
+    if (SoundOn()) {
+        srcBgm->Play();
+    } else {
+        srcBgm->Pause();
+    }
+}
+
+void AudioManager::PauseBgm() {
+    if (srcBgm) srcBgm->Pause();
+}
+
+void AudioManager::Tap() { PlaySfx(tap, 0.0f, 1.0f); }
+
+void AudioManager::Pick() { PlaySfx(pick, 0.0f, 1.0f); }
+
+void AudioManager::Tick() { PlaySfx(ticking, 0.0f, 1.0f); }
+
+void AudioManager::TapIfPresent() {
+    if (instance) instance->Tap();
+}

@@ -1,0 +1,114 @@
+#pragma once
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "flow/G.h"
+#include "platform/StoreTempFolder.h"
+#include "platform/anim/TweenSystem.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/SilentAudioBackend.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/AnalyticsLog.h"
+#include "platform/device/DesktopAndroidBridge.h"
+#include "platform/device/DesktopSocialSdk.h"
+#include "platform/device/DeviceServices.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/store/DataFolder.h"
+#include "platform/store/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "platform/ui/UiInputModule.h"
+#include "scenes/GameScenes.h"
+#include "services/Haptics.h"
+#include "services/SdkSettings.h"
+
+// A headless game on a fresh data folder and the shipped assets: the engine services the
+// program runs with (settings, input with a scripted source, the HUD dispatcher, device
+// services with the desktop SDKs, silent sound, tweens) and the game's scenes registered.
+// The saved wallet and the haptics handles outlive an engine, so they start over here.
+class GameWorld {
+public:
+    static constexpr double FRAME = 1.0 / 60.0;
+
+    GameWorld() {
+        eng::LogSink::StartCapture();
+        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
+        eng::Random::Seed(7);
+        Open();
+    }
+    ~GameWorld() {
+        engine.reset();
+        eng::Resources::SetFolder({});
+    }
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // Ends the program (saving the settings) and starts it again on the same folders.
+    void Restart() {
+        engine.reset();
+        Open();
+    }
+    void Load(const std::string& scene) { engine->LoadSceneNow(scene); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine->Frame(FRAME);
+    }
+    void Seconds(double seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5)); }
+    double Now() const { return engine->Clock().time; }
+    // Taps the HUD control with this name on the next frame, and lets the press land.
+    void Press(const std::string& control) {
+        script->PressControl(Now(), control);
+        Frames(3);
+    }
+
+    eng::SettingsStore& Store() const { return eng::SettingsStore::Current(); }
+    eng::DeviceServices& Device() const { return engine->Service<eng::DeviceServices>(); }
+    eng::DesktopAndroidBridge& Bridge() const { return static_cast<eng::DesktopAndroidBridge&>(Device().Bridge()); }
+    eng::SocialSdk& Social() const { return Device().Social(); }
+
+    std::vector<nlohmann::json> Analytics() const {
+        std::vector<nlohmann::json> lines;
+        std::ifstream file(DataDir() / eng::AnalyticsLog::FILE_NAME);
+        for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    // "sdk name" of every analytics event, in order.
+    std::vector<std::string> AnalyticsNames() const {
+        std::vector<std::string> names;
+        for (const auto& line : Analytics()) names.push_back(line["sdk"].get<std::string>() + " " + line["name"].get<std::string>());
+        return names;
+    }
+    int LogCount(const std::string& part) const {
+        int count = 0;
+        for (const std::string& line : eng::LogSink::Captured()) count += line.find(part) != std::string::npos;
+        return count;
+    }
+    std::filesystem::path DataDir() const { return folder.Path() / "data"; }
+
+    StoreTempFolder folder;
+    std::unique_ptr<eng::Engine> engine;
+    eng::SilentAudioBackend* audio = nullptr;
+    eng::ScriptedInputSource* script = nullptr;
+
+private:
+    void Open() {
+        G::dc = DataCenter{};
+        Haptics::Reset();
+        engine = std::make_unique<eng::Engine>();
+        auto& store = engine->EmplaceService<eng::SettingsStore>(eng::DataFolder::Resolve(DataDir().string()));
+        auto& input = engine->EmplaceService<eng::Input>();
+        script = &input.EmplaceSource<eng::ScriptedInputSource>();
+        engine->EmplaceService<eng::UiInputModule>(input);
+        engine->AddService(eng::DeviceServices::MakeDesktop(DataDir(), SdkSettings::Social(store),
+                                                            SdkSettings::Attribution(store)));
+        auto backend = std::make_unique<eng::SilentAudioBackend>();
+        audio = backend.get();
+        engine->EmplaceService<eng::AudioService>(std::move(backend));
+        engine->EmplaceService<eng::TweenSystem>();
+        scenes::RegisterGameScenes(*engine);
+    }
+};
