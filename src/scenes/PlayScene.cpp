@@ -1,5 +1,8 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneNitro.h"
+#include "scenes/PlaySceneStunts.h"
+
 namespace scenes {
 
 void BuildPlayScene(eng::Scene& scene) {
@@ -8,6 +11,8 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
     BuildPlayHud(parts);
+    BuildPlayStunts(parts);
+    BuildPlayNitro(parts);
 }
 
 }  // namespace scenes
