@@ -3,15 +3,12 @@
 #include <set>
 #include <string>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
-
-namespace eng {
-class Animator;
-class Button;
-class Image;
-class Text;
-}  // namespace eng
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 // The race HUD and the hub through which the rest of the game reaches the HUD panels: the
 // top bar (money, level, money icon), a tip, the start, next and no-thanks buttons, and the

@@ -1,7 +1,12 @@
 #include "scenes/PlayScene.h"
 
+#include "scenes/PlaySceneCamera.h"
+#include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneNitro.h"
+#include "scenes/PlaySceneOpponent.h"
 #include "scenes/PlaySceneStunts.h"
+#include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
 
@@ -10,7 +15,12 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);
+    BuildPlayTrack(parts);
+    BuildPlayCar(parts);
+    BuildPlayOpponent(parts);
+    BuildPlayCamera(parts);
     BuildPlayHud(parts);
+    BuildPlayLights(parts);
     BuildPlayStunts(parts);
     BuildPlayNitro(parts);
 }

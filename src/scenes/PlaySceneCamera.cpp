@@ -5,13 +5,16 @@
 #include <memory>
 
 #include "camera/CameraManage.h"
+#include "car/Player.h"
 #include "flow/G.h"
+#include "flow/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/PostProcessVolume.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/path/BezierPath.h"
 #include "platform/physics/BoxCollider.h"
+#include "scenes/PlayScene.h"
 
 using eng::Vec3;
 
@@ -22,6 +25,7 @@ namespace {
 // glide then swings it round to the rest pose beside the car.
 const Vec3 OPENING_POSITION{3.2f, 1.7f, 12.5f};
 constexpr float FAR_CLIP = 1500.0f;  // the whole strip stays in view from the end camera
+const eng::Vec4 SKY_COLOUR{0.47f, 0.70f, 0.93f, 1.0f};
 
 // A burst of pale blue sparks blown back from the car at every nitro.
 eng::GameObject* BuildShockWave(eng::Scene& scene, eng::GameObject& root) {
@@ -51,6 +55,7 @@ eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, Came
     auto* camera = object->AddComponent<eng::Camera>();
     camera->fieldOfView = CameraManage::REST_FIELD_OF_VIEW;
     camera->farClip = FAR_CLIP;
+    camera->clearColor = SKY_COLOUR;
     manage.postProcess = eng::PostProcessProfile::MakeStandard();
     object->AddComponent<eng::PostProcessVolume>(manage.postProcess);
     return object;
@@ -58,17 +63,20 @@ eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, Came
 
 }  // namespace
 
-CameraManage* BuildCameraRig(eng::Scene& scene, eng::GameObject& car) {
+void BuildPlayCamera(PlaySceneParts& parts) {
+    eng::Scene& scene = parts.scene;
+    GameManager& manager = *parts.gameManager;
+    eng::GameObject* car = manager.player ? &manager.player->Owner() : nullptr;
     eng::GameObject* root = scene.CreateObject("CameraRig");
-    root->localPosition = car.Position() - CAR_IN_RIG;
+    root->localPosition = (car ? car->Position() : Vec3(0.0f)) - CAR_IN_RIG;
     auto* manage = root->AddComponent<CameraManage>();
     eng::GameObject* shake = scene.CreateObject("CameraShake", root);
     eng::GameObject* pulse = scene.CreateObject("CameraPulse", shake);
     BuildMainCamera(scene, *pulse, *manage);
     manage->material = std::make_shared<eng::Material>("perform_track");
-    manage->carSpace = car.ChildCount() > 0 ? car.Child(0) : nullptr;
+    manage->carSpace = car && car->ChildCount() > 0 ? car->Child(0) : nullptr;
     manage->shockWavePrefab = BuildShockWave(scene, *root);
-    return manage;
+    manager.cameraManage = manage;
 }
 
 void AddPerformOccluders(eng::BezierPath& path, float width, float thickness, float spacing) {

@@ -3,10 +3,12 @@
 #include <array>
 #include <string>
 
-#include "platform/core/GameObject.h"
+#include "hud/PlayUI.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "race/TrafficLightsPlane.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/PlayScene.h"
 
 using eng::Vec2;
 
@@ -17,52 +19,38 @@ namespace {
 // the speed gauge.
 const Vec2 HOUSING_CENTRE{0.0f, 330.0f};
 const Vec2 HOUSING_SIZE{230.0f, 620.0f};
-constexpr float LAMP_SIZE = 160.0f;
+const Vec2 LAMP_SIZE{160.0f};
 constexpr float LAMP_PITCH = 190.0f;  // from one lamp's centre to the next
 const Vec2 GO_SIZE{440.0f, 250.0f};
 constexpr std::array<const char*, 3> LIT_PICTURES{"light_red", "light_yellow", "light_green"};
 
-// An element centred at `centre` from the middle of its parent.
-eng::GameObject* Element(eng::GameObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
-    eng::GameObject* object = parent.CreateChild(name);
-    object->AddComponent<eng::RectTransform>()->SetLayout({.anchoredPosition = centre, .sizeDelta = size});
-    return object;
-}
-
-eng::GameObject* Picture(eng::GameObject& parent, const std::string& name, const char* picture, Vec2 centre,
-                         Vec2 size) {
-    eng::GameObject* object = Element(parent, name, centre, size);
-    auto* image = object->AddComponent<eng::Image>();
-    image->sprite.name = picture;
-    image->raycastTarget = false;
-    return object;
-}
-
 // Light 1 at the top.
-Vec2 LampCentre(size_t index) { return Vec2(0.0f, LAMP_PITCH * (1.0f - static_cast<float>(index))); }
+eng::RectLayout Lamp(size_t index) {
+    return hud::Centered(Vec2(0.0f, LAMP_PITCH * (1.0f - static_cast<float>(index))), LAMP_SIZE);
+}
 
-eng::GameObject* BuildLamps(eng::GameObject& panel) {
+eng::GameObject* BuildLamps(eng::Scene& scene, eng::GameObject& panel) {
     for (size_t i = 0; i < LIT_PICTURES.size(); ++i)
-        Picture(panel, "lamp_" + std::to_string(i + 1), "light_off", LampCentre(i), Vec2(LAMP_SIZE));
-    eng::GameObject* lights = Element(panel, "lights", Vec2(0.0f), HOUSING_SIZE);
+        hud::AddImage(scene, "lamp_" + std::to_string(i + 1), &panel, Lamp(i), "light_off");
+    eng::GameObject* lights = hud::Element(scene, "lights", &panel, hud::Stretch());
     for (size_t i = 0; i < LIT_PICTURES.size(); ++i)
-        Picture(*lights, "light_" + std::to_string(i + 1), LIT_PICTURES[i], LampCentre(i), Vec2(LAMP_SIZE))
-            ->SetActive(false);
+        hud::AddImage(scene, "light_" + std::to_string(i + 1), lights, Lamp(i), LIT_PICTURES[i])->Owner().SetActive(false);
     return lights;
 }
 
 }  // namespace
 
-TrafficLightsPlane* BuildStartLights(eng::GameObject& hud) {
-    eng::GameObject* root = Element(hud, "TrafficLights", HOUSING_CENTRE, HOUSING_SIZE);
+void BuildPlayLights(PlaySceneParts& parts) {
+    eng::Scene& scene = parts.scene;
+    eng::GameObject* root = hud::Element(scene, "TrafficLights", parts.canvas, hud::Centered(HOUSING_CENTRE, HOUSING_SIZE));
     auto* plane = root->AddComponent<TrafficLightsPlane>();
-    eng::GameObject* panel = Picture(*root, "panel", "traffic_housing", Vec2(0.0f), HOUSING_SIZE);
+    eng::GameObject* panel = &hud::AddImage(scene, "panel", root, hud::Stretch(), "traffic_housing")->Owner();
     plane->panel = panel;
-    plane->lights = BuildLamps(*panel);
-    plane->go = Picture(*panel, "go", "go_sign", Vec2(0.0f), GO_SIZE);
+    plane->lights = BuildLamps(scene, *panel);
+    plane->go = &hud::AddImage(scene, "go", panel, hud::Centered(Vec2(0.0f), GO_SIZE), "go_sign")->Owner();
     plane->go->SetActive(false);
     panel->SetActive(false);
-    return plane;
+    parts.playUI->trafficLightsPanel = root;
 }
 
 }  // namespace scenes

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "car/PathFollower.h"
+#include "flow/GameManager.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/MeshBuilder.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/path/BezierPath.h"
 #include "race/AiCar.h"
+#include "scenes/PlayScene.h"
 
 using eng::Vec3;
 
@@ -53,7 +55,8 @@ void BuildBody(eng::Scene& scene, eng::GameObject& opponent, AiCar& ai) {
 
 }  // namespace
 
-eng::GameObject* BuildOpponent(eng::Scene& scene, const OpponentLane& lane) {
+void BuildPlayOpponent(PlaySceneParts& parts, const OpponentLane& lane) {
+    eng::Scene& scene = parts.scene;
     eng::GameObject* aiSpace = scene.CreateObject("aiSpace");
     // The opponent is aiSpace's first child: the progress bar follows that one.
     eng::GameObject* opponent = scene.CreateObject("ai_car", aiSpace);
@@ -66,7 +69,7 @@ eng::GameObject* BuildOpponent(eng::Scene& scene, const OpponentLane& lane) {
     follower->speed = 0.0f;  // stands at the line until the lights turn green
     auto* ai = opponent->AddComponent<AiCar>();
     BuildBody(scene, *opponent, *ai);
-    return aiSpace;
+    parts.gameManager->aiSpace = aiSpace;
 }
 
 }  // namespace scenes

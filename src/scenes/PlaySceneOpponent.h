@@ -1,12 +1,9 @@
 #pragma once
 #include "platform/math/Math.h"
 
-namespace eng {
-class GameObject;
-class Scene;
-}  // namespace eng
-
 namespace scenes {
+
+struct PlaySceneParts;
 
 // The opponent's lane: a straight path from `start` along +Z for `length` metres.
 struct OpponentLane {
@@ -14,10 +11,10 @@ struct OpponentLane {
     float length = 600.0f;
 };
 
-// The pacer: `aiSpace` (returned) → its first child, the opponent, with a PathFollower on the
-// lane path (standing still until green, stopping at the lane's end) and the AiCar whose
-// wheels are the pacer body's four wheels. The body is blue, so it never passes for the
-// player's car.
-eng::GameObject* BuildOpponent(eng::Scene& scene, const OpponentLane& lane = {});
+// The pacer, wired into the flow controller's aiSpace: `aiSpace` → its first child, the
+// opponent, with a PathFollower on the lane path (standing still until green, stopping at the
+// lane's end) and the AiCar whose wheels are the pacer body's four wheels. The body is blue,
+// so it never passes for the player's car.
+void BuildPlayOpponent(PlaySceneParts& parts, const OpponentLane& lane = {});
 
 }  // namespace scenes

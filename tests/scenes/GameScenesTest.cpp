@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "camera/FlyCoin.h"
+#include "flow/GameManager.h"
+#include "flow/GameWorld.h"
+#include "flow/Scenes.h"
+#include "hud/PlayUI.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/fx/Camera.h"
+#include "platform/fx/DirectionalLight.h"
+#include "platform/fx/MeshRenderer.h"
+#include "platform/fx/PostProcessVolume.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "services/AudioManager.h"
+#include "services/Prepare.h"
+
+namespace {
+
+class GameScenesTest : public ::testing::Test {
+protected:
+    void LoadPlay() {
+        world.Load(Scenes::PLAY_SCENE);
+        world.Frames(1);
+    }
+    eng::GameObject& Object(const std::string& name) const {
+        eng::GameObject* object = world.engine->Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        return *object;
+    }
+
+    GameWorld world;
+};
+
+TEST_F(GameScenesTest, TheStartSceneHoldsOnlyTheStartUpAndHandsOver) {
+    world.Load(scenes::START_SCENE);
+    const auto& roots = world.engine->ActiveScene().Roots();
+    ASSERT_EQ(roots.size(), 1u);
+    ASSERT_EQ(roots[0]->Components().size(), 1u);
+    EXPECT_NE(roots[0]->GetComponent<Prepare>(), nullptr);
+    world.Frames(2);
+    EXPECT_EQ(world.engine->ActiveSceneName(), Scenes::PLAY_SCENE);
+}
+
+TEST_F(GameScenesTest, ThePlaySceneWiresTheControllerToItsHud) {
+    LoadPlay();
+    GameManager& gm = *GameManager::instance;
+    PlayUI& ui = *gm.playUI;
+    EXPECT_EQ(&ui.Owner(), &Object("Canvas"));
+    EXPECT_NE(ui.Owner().GetComponent<eng::Canvas>(), nullptr);
+    EXPECT_TRUE(ui.tipText && ui.coinText && ui.levelText && ui.moneyIcon && ui.nextButton && ui.startButton &&
+                ui.noThanksButton && ui.coinTextAnim);
+    EXPECT_EQ(ui.startButton->controlName, "start");
+    EXPECT_EQ(ui.moneyIcon->sprite.name, "money_icon");
+    EXPECT_FALSE(ui.nextButton->Owner().ActiveSelf());
+    EXPECT_FALSE(ui.noThanksButton->Owner().ActiveSelf());
+    EXPECT_FALSE(ui.tipText->Owner().ActiveSelf());
+}
+
+TEST_F(GameScenesTest, TheHudFitsTheReferenceCanvas) {
+    LoadPlay();
+    const eng::Rect canvas{eng::Vec2(0.0f), eng::Vec2(eng::Canvas::REFERENCE_WIDTH, eng::Canvas::REFERENCE_HEIGHT)};
+    for (auto* rect : Object("Canvas").GetComponentsInChildren<eng::RectTransform>(true)) {
+        const eng::Rect r = rect->CanvasRect();
+        EXPECT_TRUE(canvas.Contains(r.min) && canvas.Contains(r.Max())) << rect->Owner().name;
+    }
+}
+
+TEST_F(GameScenesTest, TheWorldHasACameraWithItsEffectsALightAndGround) {
+    LoadPlay();
+    eng::Camera* camera = eng::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Owner().tag, "MainCamera");
+    auto* volume = camera->GetComponent<eng::PostProcessVolume>();
+    ASSERT_TRUE(volume && volume->profile);
+    ASSERT_EQ(volume->profile->EffectCount(), 4u);
+    EXPECT_EQ(volume->profile->Effect(eng::PostProcessProfile::CHROMATIC_ABERRATION).kind,
+              eng::PostEffectKind::ChromaticAberration);
+    EXPECT_EQ(volume->profile->Effect(eng::PostProcessProfile::VIGNETTE).kind, eng::PostEffectKind::Vignette);
+    EXPECT_NE(Object("Directional Light").GetComponent<eng::DirectionalLight>(), nullptr);
+    EXPECT_NE(Object("Ground").GetComponent<eng::MeshRenderer>(), nullptr);
+}
+
+TEST_F(GameScenesTest, TheSoundManagerHasTwoSourcesAndSynthesisedClips) {
+    LoadPlay();
+    AudioManager& audio = *AudioManager::instance;
+    ASSERT_TRUE(audio.srcBgm && audio.srcSfx);
+    EXPECT_TRUE(audio.srcBgm->loop);
+    ASSERT_TRUE(audio.srcBgm->clip);
+    EXPECT_GT(audio.srcBgm->clip->Length(), 1.0f);
+    for (const auto* clip : {&audio.tap, &audio.pick, &audio.tab, &audio.ticking}) {
+        ASSERT_TRUE(*clip);
+        EXPECT_TRUE((*clip)->HasData()) << (*clip)->name;
+        EXPECT_LT((*clip)->Length(), 0.5f) << (*clip)->name;
+    }
+    EXPECT_EQ(audio.Owner().OwnerScene(), &world.engine->PersistentScene());
+}
+
+TEST_F(GameScenesTest, TheRewardCoinTemplateWaitsSwitchedOff) {
+    LoadPlay();
+    eng::GameObject* coin = Object("Canvas").FindChild("FlyCoin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_FALSE(coin->ActiveSelf());
+    ASSERT_NE(coin->GetComponent<FlyCoin>(), nullptr);
+    EXPECT_EQ(coin->GetComponent<FlyCoin>()->range, 100.0f);
+    EXPECT_EQ(coin->GetComponent<eng::Image>()->sprite.name, "coin");
+}
+
+TEST_F(GameScenesTest, AWonRaceLeadsThroughNoThanksIntoTheNextLevel) {
+    world.Load(scenes::START_SCENE);
+    world.Frames(3);
+    world.Press("start");
+    EXPECT_EQ(GameManager::instance->gp, GamePhase::Start);
+    EXPECT_TRUE(AudioManager::instance->srcBgm->IsPlaying()) << "the music starts with the first race";
+    GameManager::instance->gp = GamePhase::GameOver;
+    GameManager::instance->GameEnd(true);
+    world.Press("next");
+    EXPECT_EQ(world.engine->ActiveSceneName(), Scenes::PLAY_SCENE);
+    EXPECT_EQ(GameManager::instance->gp, GamePhase::Prepare);
+    EXPECT_EQ(GameManager::instance->playUI->levelText->text, "Level 2");
+    EXPECT_EQ(GameManager::instance->playUI->coinText->text, "100");
+    EXPECT_TRUE(GameManager::instance->playUI->startButton->Owner().ActiveSelf());
+}
+
+}  // namespace
