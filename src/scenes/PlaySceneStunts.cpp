@@ -46,7 +46,7 @@ constexpr float DEFAULT_STRIP_END = 400.0f;  // m from the start line, without a
 const Vec3 RAMP_SIZE{10.0f, 4.0f, 18.0f};
 const Vec3 JUMP_MARKER_SIZE{12.0f, 3.0f, 2.0f};
 constexpr float JUMP_MARKER_Z = 0.0f;
-constexpr float JUMP_START_Z = -3.4f;
+constexpr float JUMP_START_Z = -2.5f;
 const Vec3 RAMP_FOOT{0.0f, 0.0f, 0.0f};
 const Vec3 RAMP_LIP{0.0f, RAMP_SIZE.y, RAMP_SIZE.z};
 
@@ -333,7 +333,7 @@ eng::BezierPath* BuildTrack(eng::Scene& scene, eng::GameObject& root, const Trac
 
 // ---- the pieces of the stretch ------------------------------------------------------------
 
-void BuildRamp(eng::Scene& scene, eng::GameObject& root, Player* player) {
+void BuildRamp(eng::Scene& scene, eng::GameObject& root) {
     eng::GameObject* ramp = Solid(scene, root, "ramp", Vec3(0.0f, 0.0f, RAMP_SIZE.z * 0.5f),
                                   Shape(eng::MeshBuilder::Wedge(RAMP_SIZE)), Paint("ramp", RAMP_COLOUR));
     const eng::MeshHandle rail = Shape(eng::MeshBuilder::Box(Vec3(0.4f, 0.5f, RAMP_SIZE.z)));
@@ -348,9 +348,6 @@ void BuildRamp(eng::Scene& scene, eng::GameObject& root, Player* player) {
     sign->color = LABEL_COLOUR;
     sign->size = 2.4f;
     Marker(scene, root, G::JUMP, Vec3(0.0f, JUMP_MARKER_SIZE.y * 0.5f, JUMP_MARKER_Z), JUMP_MARKER_SIZE);
-    eng::GameObject* dust = EffectTemplate(scene, root, "path_dust", RAMP_LIP,
-                                           Burst{Vec4(0.78f, 0.70f, 0.58f, 0.8f), 60, 7.0f, 1.6f, 1.4f, 0.2f, 70.0f});
-    if (player) player->pathDust = dust;
 }
 
 struct Tracks {
@@ -505,15 +502,16 @@ void BuildPlayStunts(PlaySceneParts& parts) {
     CameraManage* camera = parts.gameManager ? parts.gameManager->cameraManage.get() : nullptr;
     const bool stripKnown = player && player->track_1_end;
     const Vec3 stripEnd = stripKnown ? player->track_1_end->Position() : Vec3(0.0f, 0.0f, DEFAULT_STRIP_END);
+    // Down the car's own lane, so it meets the ramp square on.
     eng::GameObject* root = scene.CreateObject("stunts");
-    root->localPosition = Vec3(0.0f, stripEnd.y, stripEnd.z);
+    root->localPosition = Vec3(player ? player->Owner().Position().x : 0.0f, stripEnd.y, stripEnd.z);
     root->AddComponent<TestCompression>();
 
     TrackLook look{camera && camera->material ? camera->material : Paint("perform_track", TRACK_COLOUR),
                    Paint("pillar", PILLAR_COLOUR), Shape(eng::MeshBuilder::Box(Vec3(1.0f), Vec3(0.0f, 0.5f, 0.0f)))};
     look.deck->color = TRACK_COLOUR;
     const Ride ride{RideHeightOf(player, stripEnd.y)};
-    BuildRamp(scene, *root, player);
+    BuildRamp(scene, *root);
     BuildTracks(scene, *root, ride, look, player);
     BuildFinish(scene, *root, look.concrete);
     BuildRoad(scene, *root);

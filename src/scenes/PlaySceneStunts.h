@@ -10,8 +10,8 @@ struct PlaySceneParts;
 // camera's shared track material, each with its "perform_path" marker and the solid boxes the
 // camera's ray finds; the "finish" marker where the tracks come down to the run-out; the
 // run-out with its multiplier boards, coins and a marshal's watcher; and the "path_end"
-// marker with its confetti. Wires the car controller's jump and perform paths and its
-// confetti and ramp dust.
+// marker with its confetti cannons. Wires the car controller's jump and perform paths and
+// its confetti.
 void BuildPlayStunts(PlaySceneParts& parts);
 
 }  // namespace scenes
