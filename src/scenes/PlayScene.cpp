@@ -2,9 +2,11 @@
 
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
+#include "scenes/PlaySceneGearPanel.h"
 #include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneNitro.h"
 #include "scenes/PlaySceneOpponent.h"
+#include "scenes/PlaySceneResult.h"
 #include "scenes/PlaySceneStunts.h"
 #include "scenes/PlaySceneTrack.h"
 
@@ -21,6 +23,8 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);
+    BuildPlayGearPanel(parts);
+    BuildPlayResult(parts);
     BuildPlayStunts(parts);
     BuildPlayNitro(parts);
 }
