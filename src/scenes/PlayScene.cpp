@@ -4,8 +4,10 @@
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
 #include "scenes/PlaySceneLights.h"
+#include "scenes/PlaySceneNitro.h"
 #include "scenes/PlaySceneOpponent.h"
 #include "scenes/PlaySceneResult.h"
+#include "scenes/PlaySceneStunts.h"
 #include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
@@ -23,6 +25,8 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayLights(parts);
     BuildPlayGearPanel(parts);
     BuildPlayResult(parts);
+    BuildPlayStunts(parts);
+    BuildPlayNitro(parts);
 }
 
 }  // namespace scenes
