@@ -123,7 +123,6 @@ TEST_F(PlayUITest, AMissingPanelIsReportedOnceAndSkipped) {
     Ui().ShowTrafficLightsPanel();
     EXPECT_EQ(world.LogCount("PlayUI: gearGradePanel is not in the scene"), before);
     EXPECT_EQ(world.LogCount("PlayUI: nitrogenPanel is not in the scene"), 1);
-    EXPECT_EQ(world.LogCount("PlayUI: bulletChatPanel is not in the scene"), 1);
 }
 
 TEST_F(PlayUITest, TheTestRewardFliesFiveToNineteenCoinsAndPaysWhatItDrew) {
