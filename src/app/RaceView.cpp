@@ -1,5 +1,7 @@
 #include "app/RaceView.h"
 
+#include "car/PathFollower.h"
+#include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
@@ -7,10 +9,15 @@
 namespace app {
 namespace {
 
-RaceStage StageOf(GamePhase phase) {
-    switch (phase) {
+// The strip is the part of Play in which the car drives on its wheels, before its carrier
+// takes a path at the ramp.
+RaceStage StageOf(const GameManager& game) {
+    switch (game.gp) {
         case GamePhase::Start: return RaceStage::Lights;
-        case GamePhase::Play: return RaceStage::Strip;
+        case GamePhase::Play: {
+            const PathFollower* follower = game.player ? game.player->pathFollower.get() : nullptr;
+            return follower && follower->pathCreator ? RaceStage::Other : RaceStage::Strip;
+        }
         case GamePhase::Perform: return RaceStage::Perform;
         default: return RaceStage::Other;
     }
@@ -21,14 +28,14 @@ RaceStage StageOf(GamePhase phase) {
 std::optional<RaceView> ReadRaceView() {
     const GameManager* game = GameManager::instance.get();
     const PlayerMove* move = game ? game->playerMove.get() : nullptr;
-    if (!move) return std::nullopt;
+    if (!move || !G::dc.gd) return std::nullopt;
     RaceView view;
-    view.stage = StageOf(game->gp);
+    view.stage = StageOf(*game);
     view.speed = move->speed;
     view.gear = static_cast<int>(move->carCurGrade);
     view.gearCount = game->carDate.GradeCount;
     view.nitroCharges = move->nitrogenNum;
-    view.table = G::dc.gd ? &*G::dc.gd : nullptr;
+    view.table = &*G::dc.gd;
     return view;
 }
 

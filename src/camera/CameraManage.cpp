@@ -60,9 +60,9 @@ void CameraManage::Start() {
     if (player) distance = player->Position() - Owner().Position();
     auto* volume = cameraMain ? cameraMain->GetComponent<eng::PostProcessVolume>() : nullptr;
     lensProfile_ = volume ? volume->profile : nullptr;
-    lensDistortion = lensProfile_ ? lensProfile_->Find(eng::PostProcessProfile::LENS_DISTORTION,
-                                                       eng::PostEffectKind::LensDistortion)
-                                  : nullptr;
+    lensDistortion =
+        lensProfile_ ? lensProfile_->Find(eng::PostProcessProfile::LENS_DISTORTION, eng::PostEffectKind::LensDistortion)
+                     : nullptr;
     SetLensDistortion(0.0f);
     SetAlpha(1.0f);
 }

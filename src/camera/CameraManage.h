@@ -28,22 +28,22 @@ public:
     static constexpr float NITRO_ZOOM_BACK = 3.0f;          // units the zoom backs away
     static constexpr float GEAR_PULSE_PUSH = 0.7f;          // units the gear pulse pushes in
 
-    eng::Ref<eng::Camera> cameraMain;    // the scene's main camera (Start)
-    eng::Ref<eng::GameObject> player;    // followed object: the car, the body pivot at the end
-    eng::Vec3 distance{0.0f};            // followed object minus rig root, world space (Start)
+    eng::Ref<eng::Camera> cameraMain;           // the scene's main camera (Start)
+    eng::Ref<eng::GameObject> player;           // followed object: the car, the body pivot at the end
+    eng::Vec3 distance{0.0f};                   // followed object minus rig root, world space (Start)
     eng::PostProcessProfileHandle postProcess;  // the main camera's profile; the nitro panel installs it
-    eng::MaterialHandle material;        // perform track material whose "_Alpha" the fade sets
-    eng::Ref<eng::GameObject> carSpace;  // the car's body container, jittered in the perform stretch
+    eng::MaterialHandle material;               // perform track material whose "_Alpha" the fade sets
+    eng::Ref<eng::GameObject> carSpace;         // the car's body container, jittered in the perform stretch
     eng::Ref<eng::GameObject> shockWavePrefab;  // template copied at every nitro
-    bool isCoroutine = false;            // a nitro zoom or a gear-change pulse is running
-    bool isShaking = true;               // the speed pull-back is on (acts in Play only)
-    bool isFollower = true;              // the follow is on
-    float nitrogenTime = 1.0f;           // nitro zoom hold timer, reset to 1 by every nitro
-    float nitrogenTime2 = 0.0f;          // nitro zoom progress, 0 rest to about 1 full
-    float shakingProgress = 0.0f;        // speed pull-back blend, used clamped to [0, 1]
+    bool isCoroutine = false;                   // a nitro zoom or a gear-change pulse is running
+    bool isShaking = true;                      // the speed pull-back is on (acts in Play only)
+    bool isFollower = true;                     // the follow is on
+    float nitrogenTime = 1.0f;                  // nitro zoom hold timer, reset to 1 by every nitro
+    float nitrogenTime2 = 0.0f;                 // nitro zoom progress, 0 rest to about 1 full
+    float shakingProgress = 0.0f;               // speed pull-back blend, used clamped to [0, 1]
     eng::PostEffect* lensDistortion = nullptr;  // in the profile in use (Start); null without one
-    eng::Vec3 cmaeraMainMaxPos{0.0f};    // camera rest position, set by GameStartCamera
-    eng::Vec3 cameraPos1{0.0f};          // gear-change pulse end points, pulse node positions
+    eng::Vec3 cmaeraMainMaxPos{0.0f};           // camera rest position, set by GameStartCamera
+    eng::Vec3 cameraPos1{0.0f};                 // gear-change pulse end points, pulse node positions
     eng::Vec3 cameraPos2{0.0f};
 
     // Glides the camera to the rest pose in `time` s; with isShaking, the pull-back and the

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 
@@ -147,6 +148,7 @@ void PlayerMove::BlowUp() {
     if (eng::Animator* animator = BodyModelAnimator()) animator->Play(EXPLOSION_CLIP);
     Invoke("GameEnd", GAME_END_DELAY, [this] { GameEnd(); });
     if (rg) rg->SetConstraints(eng::Freeze::ALL);
+    eng::Trace::Emit("blowup", {{"speed", eng::TraceNumber(speed)}});
 }
 
 eng::Animator* PlayerMove::BodyModelAnimator() const {

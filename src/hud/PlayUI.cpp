@@ -9,6 +9,7 @@
 #include "hud/ToastManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Trace.h"
 #include "race/TrafficLightsPlane.h"
 #include "services/AttributionEvents.h"
 #include "services/AudioManager.h"
@@ -135,7 +136,9 @@ void PlayUI::ShowSettlementPanel(bool isTrue) {
         ReportMissing("GameManager");
         return;
     }
-    AttributionEvents::SendLevel(isTrue ? G::LEVEL_COMPLETE : G::LEVEL_FAIL, GameManager::instance->curLevel);
+    const int level = GameManager::instance->curLevel;
+    eng::Trace::Emit("result", {{"won", eng::TraceBool(isTrue)}, {"level", eng::TraceInt(level)}});
+    AttributionEvents::SendLevel(isTrue ? G::LEVEL_COMPLETE : G::LEVEL_FAIL, level);
 }
 
 void PlayUI::TestFlyMoney() {

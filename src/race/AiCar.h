@@ -14,9 +14,9 @@ public:
     static constexpr float CRUISE_SPEED_MAX = 20.0f;
     static constexpr float RAMP_SECONDS = 5.0f;
 
-    eng::Ref<PathFollower> pathFollower;          // own or nearest ancestor's (Start)
-    float speed = 0.0f;                           // m/s along the path; 0 until green
-    float angleWheel = 0.0f;                      // wheel spin, degrees
+    eng::Ref<PathFollower> pathFollower;            // own or nearest ancestor's (Start)
+    float speed = 0.0f;                             // m/s along the path; 0 until green
+    float angleWheel = 0.0f;                        // wheel spin, degrees
     std::vector<eng::Ref<eng::GameObject>> wheels;  // visible wheel models
 
     // Sets the speed and ramps from it to a cruising speed in RAMP_SECONDS.

@@ -7,6 +7,7 @@
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Time.h"
+#include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
 #include "race/AiCar.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr size_t LIGHT_COUNT = 3;
 constexpr const char* CAR_RUN_CLIP = "car_run";
+constexpr const char* TRACE_EVENT = "lights";
+constexpr const char* TRACE_FIELD = "light";
 
 Player* PlayerCar() {
     GameManager* manager = GameManager::instance.get();
@@ -39,6 +42,7 @@ eng::Routine TrafficLightsPlane::TrafficLightsTime() {
         co_await eng::Wait::Seconds(LIGHT_SECONDS);
         if (light > 0) ShowLight(light - 1, false);
         ShowLight(light, true);
+        eng::Trace::Emit(TRACE_EVENT, {{TRACE_FIELD, eng::TraceInt(static_cast<int64_t>(light + 1))}});
     }
     co_await eng::Wait::Seconds(LIGHT_SECONDS);
     Go();
@@ -54,6 +58,7 @@ eng::Routine TrafficLightsPlane::TrafficLightsTime() {
 void TrafficLightsPlane::Go() {
     ShowLight(LIGHT_COUNT - 1, false);
     if (go) go->SetActive(true);
+    eng::Trace::Emit(TRACE_EVENT, {{TRACE_FIELD, eng::TraceText("go")}});
     GameManager* manager = GameManager::instance.get();
     if (manager) manager->gp = GamePhase::Play;
     ReleaseCar();

@@ -7,13 +7,13 @@
 // screen over to the progress bar.
 class TrafficLightsPlane : public eng::Component {
 public:
-    static constexpr double LIGHT_SECONDS = 1.0;        // between lights, and before the first
-    static constexpr float LAUNCH_PUSH = 4.5f;          // m/s forward for a car in gear at go
+    static constexpr double LIGHT_SECONDS = 1.0;  // between lights, and before the first
+    static constexpr float LAUNCH_PUSH = 4.5f;    // m/s forward for a car in gear at go
     static constexpr float GO_START_SCALE = 0.3f;
     static constexpr float GO_END_SCALE = 1.5f;
-    static constexpr float GO_GROWTH_RATE = 3.5f;       // growth progress per second
-    static constexpr double GO_HOLD_SECONDS = 0.7;      // after the growth, before the progress bar
-    static constexpr double WHEEL_PRINT_SECONDS = 1.0;  // the print moves with the car this long
+    static constexpr float GO_GROWTH_RATE = 3.5f;        // growth progress per second
+    static constexpr double GO_HOLD_SECONDS = 0.7;       // after the growth, before the progress bar
+    static constexpr double WHEEL_PRINT_SECONDS = 1.0;   // the print moves with the car this long
     static constexpr float OPPONENT_START_SPEED = 5.0f;  // m/s
 
     eng::Ref<eng::GameObject> panel;   // the countdown panel

@@ -19,7 +19,9 @@ eng::RectLayout TopCenter(eng::Vec2 offset, eng::Vec2 size) { return Anchored({0
 eng::RectLayout TopRight(eng::Vec2 offset, eng::Vec2 size) { return Anchored({1.0f, 1.0f}, offset, size); }
 eng::RectLayout BottomCenter(eng::Vec2 offset, eng::Vec2 size) { return Anchored({0.5f, 0.0f}, offset, size); }
 eng::RectLayout Centered(eng::Vec2 offset, eng::Vec2 size) { return Anchored({0.5f, 0.5f}, offset, size); }
-eng::RectLayout Stretch() { return eng::RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}}; }
+eng::RectLayout Stretch() {
+    return eng::RectLayout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
+}
 
 eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                          const eng::RectLayout& layout) {
@@ -28,8 +30,8 @@ eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::GameOb
     return object;
 }
 
-eng::Image* AddImage(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
-                     const eng::RectLayout& layout, const std::string& picture, eng::Vec4 color) {
+eng::Image* AddImage(eng::Scene& scene, const std::string& name, eng::GameObject* parent, const eng::RectLayout& layout,
+                     const std::string& picture, eng::Vec4 color) {
     auto* image = Element(scene, name, parent, layout)->AddComponent<eng::Image>();
     image->sprite.name = picture;
     image->SetColor(color);

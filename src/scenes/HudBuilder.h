@@ -27,8 +27,8 @@ eng::RectLayout Stretch();
 // An element with a rect transform under parent.
 eng::GameObject* Element(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
                          const eng::RectLayout& layout);
-eng::Image* AddImage(eng::Scene& scene, const std::string& name, eng::GameObject* parent,
-                     const eng::RectLayout& layout, const std::string& picture, eng::Vec4 color = eng::Vec4(1.0f));
+eng::Image* AddImage(eng::Scene& scene, const std::string& name, eng::GameObject* parent, const eng::RectLayout& layout,
+                     const std::string& picture, eng::Vec4 color = eng::Vec4(1.0f));
 eng::Text* AddText(eng::Scene& scene, const std::string& name, eng::GameObject* parent, const eng::RectLayout& layout,
                    const std::string& text, float fontSize, eng::Vec4 color = eng::Vec4(1.0f));
 // A picture button with a caption filling it; the picture catches the press.

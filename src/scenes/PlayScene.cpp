@@ -1,5 +1,6 @@
 #include "scenes/PlayScene.h"
 
+#include "platform/math/Math.h"
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
@@ -19,7 +20,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayWorld(parts);
     BuildPlayTrack(parts);
     BuildPlayCar(parts);
-    BuildPlayOpponent(parts);
+    BuildPlayOpponent(parts, {eng::Vec3(PlaySceneTrack::OPPONENT_LANE_X, 0.0f, 0.0f), PlaySceneTrack::TRACK_1_END_Z});
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);

@@ -150,6 +150,7 @@ void AddEffects(eng::GameObject& car, Player& player) {
     const Vec3 up(-90.0f, 0.0f, 0.0f);
     const Vec4 fire(1.0f, 0.55f, 0.1f, 1.0f);
     const Vec4 dust(0.76f, 0.67f, 0.52f, 0.7f);
+    const Vec4 haze(0.76f, 0.67f, 0.52f, 0.25f);  // thin: it hangs ahead of the car until it moves
     player.bomb = AddEffect(car, {"Bomb", Vec3(0, 0.3f, 0), up, fire, 9, 0.8f, 1.2f, 0, 90, false});
     player.tailFx = AddEffect(car, {"TailFx", Vec3(0, -0.1f, -2.2f), back, fire, 6, 0.35f, 0.4f, 40, 10, false});
     player.tailFx1 = AddEffect(car, {"TailFx1", Vec3(0.5f, -0.1f, -2.2f), back, Vec4(0.6f, 0.6f, 0.6f, 0.5f), 2, 0.3f,
@@ -166,7 +167,7 @@ void AddEffects(eng::GameObject& car, Player& player) {
     player.wheelDust = AddEffect(car, {"WheelDust", Vec3(0, road + 0.1f, -1.5f), back, dust, 4, 0.8f, 0.7f, 50, 0, false});
     player.pathDust = AddEffect(car, {"PathDust", Vec3(0, road, 0), up, dust, 5, 1.5f, 2.0f, 0, 60, false});
     player.dustStorm =
-        AddEffect(car, {"DustStorm", Vec3(0, 1.0f, 12.0f), Vec3(0), dust, 0, 1.0f, 1.5f, 30, 0, true})
+        AddEffect(car, {"DustStorm", Vec3(0, 1.0f, 12.0f), Vec3(0), haze, 0, 0.6f, 1.5f, 15, 0, true})
             ->GetComponent<eng::ParticleSystem>();
     player.windLineFxSystem =
         AddEffect(car, {"WindLines", Vec3(0, 1.0f, 8.0f), back, Vec4(1.0f, 1.0f, 1.0f, 0.5f), 0, 0.05f, 0.5f, 40, 0,

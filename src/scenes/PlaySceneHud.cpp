@@ -11,23 +11,21 @@
 #include "scenes/PlayScene.h"
 #include "services/AudioManager.h"
 
-// The race HUD on the 1080 x 1920 canvas: the top bar (money pill with its icon, level pill,
-// settings button), a tip line, the start button, and the next and no-thanks buttons of the
+// The race HUD on the 1080 x 1920 canvas: the top bar (settings button, level pill, money pill
+// with its coin), a tip line, the start button, and the next and no-thanks buttons of the
 // end of a race; the reward coin template waits, switched off, under the canvas.
 //
 // Pictures used, by name:
 //   "pill"          dark rounded pill behind the money and the level
-//   "money_icon"    coin icon of the top bar; reward coins fly to it
+//   "coin"          coin of the money pill, where reward coins fly to, and the flying coin
 //   "button_round"  round face of the settings button
 //   "icon_settings" cog on the settings button
 //   "button_green"  face of the start and next buttons
 //   "white"         plain picture, drawn fully transparent, that catches presses on the
 //                   text-only no-thanks button
-//   "coin"          the flying reward coin
 namespace scenes {
 namespace {
 
-using eng::Vec2;
 using eng::Vec4;
 using hud::AddButton;
 using hud::AddImage;
@@ -47,36 +45,45 @@ void AddBlowAnimation(eng::Text& coinText, PlayUI& playUI) {
     auto* anim = coinText.Owner().AddComponent<eng::Animator>();
     const eng::Vec3 one(1.0f);
     anim->AddClip({IDLE_CLIP, true, "", {{"", eng::AnimatedProperty::LocalScale, {{0.0f, one}}}}});
-    anim->AddClip({BLOW_CLIP, false, IDLE_CLIP,
-                   {{"", eng::AnimatedProperty::LocalScale,
+    anim->AddClip({BLOW_CLIP,
+                   false,
+                   IDLE_CLIP,
+                   {{"",
+                     eng::AnimatedProperty::LocalScale,
                      {{0.0f, one}, {BLOW_PEAK_SECONDS, eng::Vec3(BLOW_SCALE)}, {BLOW_SECONDS, one}}}}});
     anim->SetDefaultClip(IDLE_CLIP);
     anim->AddTransition(PlayUI::BLOW, BLOW_CLIP);
     playUI.coinTextAnim = anim;
 }
 
-void TopBar(PlaySceneParts& parts) {
-    eng::Scene& scene = parts.scene;
+// Top right: the wallet, its coin at the pill's left end; reward coins fly into that coin.
+void MoneyBar(PlaySceneParts& parts) {
     PlayUI& ui = *parts.playUI;
-    eng::GameObject* moneyPill = &AddImage(scene, "MoneyBar", parts.canvas, hud::TopLeft({40, -48}, {340, 104}), "pill")->Owner();
-    ui.moneyIcon = AddImage(scene, "MoneyIcon", moneyPill, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {20, 0}, {124, 124}},
-                            "money_icon");
-    ui.coinText = AddText(scene, "CoinText", moneyPill, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50, 0}, {-110, 0}},
-                          "0", 60, GOLD);
+    eng::GameObject* pill =
+        &AddImage(parts.scene, "MoneyBar", parts.canvas, hud::TopRight({-40, -48}, {300, 104}), "pill")->Owner();
+    ui.moneyIcon = AddImage(parts.scene, "MoneyIcon", pill,
+                            {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {62, 0}, {116, 116}}, "coin");
+    ui.coinText = AddText(parts.scene, "CoinText", pill,
+                          {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {57.5f, 0}, {-135, 0}}, "0", 60, GOLD);
     AddBlowAnimation(*ui.coinText, ui);
+}
 
-    eng::GameObject* levelPill = &AddImage(scene, "LevelBar", parts.canvas, hud::TopCenter({0, -48}, {330, 104}), "pill")->Owner();
-    ui.levelText = AddText(scene, "LevelText", levelPill, hud::Stretch(), "Level 1", 56);
+void LevelBar(PlaySceneParts& parts) {
+    eng::GameObject* pill =
+        &AddImage(parts.scene, "LevelBar", parts.canvas, hud::TopCenter({0, -48}, {280, 104}), "pill")->Owner();
+    parts.playUI->levelText = AddText(parts.scene, "LevelText", pill, hud::Stretch(), "Level 1", 56);
+}
 
-    auto* settings = AddButton(scene, "SettingsButton", parts.canvas, hud::TopRight({-40, -44}, {112, 112}),
+void SettingsButton(PlaySceneParts& parts) {
+    auto* settings = AddButton(parts.scene, "SettingsButton", parts.canvas, hud::TopLeft({40, -44}, {112, 112}),
                                "button_round", "", 0, "settings");
-    AddImage(scene, "Icon", &settings->Owner(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 4}, {72, 72}}, "icon_settings");
+    AddImage(parts.scene, "Icon", &settings->Owner(), hud::Centered({0, 4}, {72, 72}), "icon_settings");
     settings->AddListener(parts.gameManager, &GameManager::ShowSettings);
 }
 
 void Tip(PlaySceneParts& parts) {
     eng::Text* tip = AddText(parts.scene, "TipText", parts.canvas, hud::Centered({0, -300}, {960, 90}),
-                             "Shift inside the green window for nitro!", 46, SOFT_WHITE);
+                             "Shift in the green zone for nitro!", 46, SOFT_WHITE);
     tip->Owner().SetActive(false);
     parts.playUI->tipText = tip;
 }
@@ -124,7 +131,9 @@ void BuildPlayHud(PlaySceneParts& parts) {
     parts.canvas->AddComponent<eng::Canvas>();
     parts.playUI = parts.canvas->AddComponent<PlayUI>();
     parts.gameManager->playUI = parts.playUI;
-    TopBar(parts);
+    SettingsButton(parts);
+    LevelBar(parts);
+    MoneyBar(parts);
     Tip(parts);
     StartButton(parts);
     EndButtons(parts);

@@ -34,7 +34,9 @@ eng::GameObject* BuildLamps(eng::Scene& scene, eng::GameObject& panel) {
         hud::AddImage(scene, "lamp_" + std::to_string(i + 1), &panel, Lamp(i), "light_off");
     eng::GameObject* lights = hud::Element(scene, "lights", &panel, hud::Stretch());
     for (size_t i = 0; i < LIT_PICTURES.size(); ++i)
-        hud::AddImage(scene, "light_" + std::to_string(i + 1), lights, Lamp(i), LIT_PICTURES[i])->Owner().SetActive(false);
+        hud::AddImage(scene, "light_" + std::to_string(i + 1), lights, Lamp(i), LIT_PICTURES[i])
+            ->Owner()
+            .SetActive(false);
     return lights;
 }
 
@@ -42,7 +44,8 @@ eng::GameObject* BuildLamps(eng::Scene& scene, eng::GameObject& panel) {
 
 void BuildPlayLights(PlaySceneParts& parts) {
     eng::Scene& scene = parts.scene;
-    eng::GameObject* root = hud::Element(scene, "TrafficLights", parts.canvas, hud::Centered(HOUSING_CENTRE, HOUSING_SIZE));
+    eng::GameObject* root =
+        hud::Element(scene, "TrafficLights", parts.canvas, hud::Centered(HOUSING_CENTRE, HOUSING_SIZE));
     auto* plane = root->AddComponent<TrafficLightsPlane>();
     eng::GameObject* panel = &hud::AddImage(scene, "panel", root, hud::Stretch(), "traffic_housing")->Owner();
     plane->panel = panel;

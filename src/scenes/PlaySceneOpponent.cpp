@@ -19,8 +19,10 @@ namespace {
 
 constexpr float WHEEL_RADIUS = 0.36f;
 constexpr float WHEEL_WIDTH = 0.28f;
-const Vec3 WHEEL_PLACES[] = {{-0.9f, WHEEL_RADIUS, 1.35f}, {0.9f, WHEEL_RADIUS, 1.35f},
-                             {-0.9f, WHEEL_RADIUS, -1.3f}, {0.9f, WHEEL_RADIUS, -1.3f}};
+const Vec3 WHEEL_PLACES[] = {{-0.9f, WHEEL_RADIUS, 1.35f},
+                             {0.9f, WHEEL_RADIUS, 1.35f},
+                             {-0.9f, WHEEL_RADIUS, -1.3f},
+                             {0.9f, WHEEL_RADIUS, -1.3f}};
 const eng::Vec4 BODY_COLOUR{0.12f, 0.36f, 0.95f, 1.0f};
 const eng::Vec4 CABIN_COLOUR{0.08f, 0.1f, 0.16f, 1.0f};
 const eng::Vec4 TYRE_COLOUR{0.06f, 0.06f, 0.07f, 1.0f};

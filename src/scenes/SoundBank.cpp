@@ -45,16 +45,16 @@ std::vector<SynthNote> MusicNotes() {
 }  // namespace
 
 const eng::AudioClipHandle& Tap() {
-    static const eng::AudioClipHandle clip = eng::AudioSynth::Render(
-        "tap", {{Waveform::Sine, 0.0f, 0.07f, 900.0f, 500.0f, 0.5f, 0.002f, 0.05f},
-                {Waveform::Square, 0.0f, 0.02f, 1800.0f, 0.0f, 0.12f, 0.001f, 0.015f}});
+    static const eng::AudioClipHandle clip =
+        eng::AudioSynth::Render("tap", {{Waveform::Sine, 0.0f, 0.07f, 900.0f, 500.0f, 0.5f, 0.002f, 0.05f},
+                                        {Waveform::Square, 0.0f, 0.02f, 1800.0f, 0.0f, 0.12f, 0.001f, 0.015f}});
     return clip;
 }
 
 const eng::AudioClipHandle& Pick() {
-    static const eng::AudioClipHandle clip = eng::AudioSynth::Render(
-        "pick", {{Waveform::Sine, 0.0f, 0.09f, 988.0f, 0.0f, 0.45f, 0.003f, 0.03f},
-                 {Waveform::Sine, 0.07f, 0.18f, 1319.0f, 0.0f, 0.45f, 0.003f, 0.12f}});
+    static const eng::AudioClipHandle clip =
+        eng::AudioSynth::Render("pick", {{Waveform::Sine, 0.0f, 0.09f, 988.0f, 0.0f, 0.45f, 0.003f, 0.03f},
+                                         {Waveform::Sine, 0.07f, 0.18f, 1319.0f, 0.0f, 0.45f, 0.003f, 0.12f}});
     return clip;
 }
 
@@ -65,9 +65,9 @@ const eng::AudioClipHandle& Tab() {
 }
 
 const eng::AudioClipHandle& Ticking() {
-    static const eng::AudioClipHandle clip = eng::AudioSynth::Render(
-        "ticking", {{Waveform::Noise, 0.0f, 0.025f, 0.0f, 0.0f, 0.3f, 0.001f, 0.02f},
-                    {Waveform::Square, 0.0f, 0.03f, 2400.0f, 0.0f, 0.1f, 0.001f, 0.02f}});
+    static const eng::AudioClipHandle clip =
+        eng::AudioSynth::Render("ticking", {{Waveform::Noise, 0.0f, 0.025f, 0.0f, 0.0f, 0.3f, 0.001f, 0.02f},
+                                            {Waveform::Square, 0.0f, 0.03f, 2400.0f, 0.0f, 0.1f, 0.001f, 0.02f}});
     return clip;
 }
 

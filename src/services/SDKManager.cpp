@@ -61,8 +61,7 @@ void SDKManager::LogUnlockedAchievementEvent(const std::string& description) {
 }
 
 void SDKManager::LogInitiatedCheckoutEvent(const std::string& contentId, const std::string& contentType, int numItems,
-                                           bool paymentInfoAvailable, const std::string& currency,
-                                           double totalPrice) {
+                                           bool paymentInfoAvailable, const std::string& currency, double totalPrice) {
     LogEvent(INITIATED_CHECKOUT,
              {{CONTENT_ID, contentId},
               {CONTENT_TYPE, contentType},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/CameraManage.h"
 #include "car/CarWorld.h"
 #include "platform/fx/ParticleSystem.h"
 
@@ -104,14 +105,19 @@ TEST_F(PlayerTest, DustStormAndWindLinesFollowTheSpeedAsWholeNumbersWithCaps) {
 
 TEST_F(PlayerTest, SideCameraStartsOnceWithinAHundredMetresOfTheStripEnd) {
     eng::GameObject& end = *player.track_1_end;
+    CameraManage& camera = *world.gm->cameraManage;
     const eng::Vec3 car = player.Owner().Position();
     end.localPosition = car + eng::Vec3(0, 0, 100.0f);
     player.Update();
     EXPECT_FALSE(player.isPerform);
+    EXPECT_TRUE(camera.isShaking);
     end.localPosition = car + eng::Vec3(0, 0, 99.9f);
     player.Update();
     EXPECT_TRUE(player.isPerform);
-    EXPECT_TRUE(world.Logged("no chase camera for the end of the strip"));
+    EXPECT_FALSE(camera.isShaking) << "the side view stops the speed pull-back";
+    camera.isShaking = true;
+    player.Update();
+    EXPECT_TRUE(camera.isShaking) << "once a race";
 }
 
 TEST_F(PlayerTest, InitPlayerPutsTheCarModelUnderTheCarObject) {

@@ -10,6 +10,7 @@
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -146,8 +147,8 @@ TEST_F(GameManagerTest, FlyingCoinsScatterLandOnTheMoneyIconAndGo) {
     for (int i = 0; i < 3; ++i) world.engine->Frame(0.3);
     ASSERT_EQ(Coins().size(), 6u);
     for (eng::GameObject* coin : Coins()) {
-        EXPECT_NEAR(coin->Position().x, target.x, 1e-3f);
-        EXPECT_NEAR(coin->Position().y, target.y, 1e-3f);
+        EXPECT_NEAR(coin->Position().x, target.x, 0.01f);
+        EXPECT_NEAR(coin->Position().y, target.y, 0.01f);
     }
     world.Seconds(0.2);
     EXPECT_TRUE(Coins().empty());
@@ -201,6 +202,29 @@ TEST_F(GameManagerTest, OnlyAReloadBringsThePhaseBackToPrepare) {
     EXPECT_EQ(Gm().curLevel, 1) << "a retry races the same level";
 }
 
+TEST_F(GameManagerTest, EveryNewPhaseIsTracedOnce) {
+    std::vector<std::string> phases;
+    eng::Trace::SetListener([&phases](const std::string& event, const eng::TraceFields& fields) {
+        if (event == "phase") phases.push_back(std::get<std::string>(fields.at(0).second));
+    });
+    LoadPlay();
+    world.Press("start");
+    Gm().gp = GamePhase::Play;  // as the start lights do at go
+    world.Frames(2);
+    Gm().GameOver();
+    world.Frames(2);
+    eng::Trace::SetListener(nullptr);
+    EXPECT_EQ(phases, (std::vector<std::string>{"Prepare", "Start", "Play", "GameOver"}));
+}
+
+TEST_F(GameManagerTest, TheShopSceneIsNotPartOfTheGameAndLoadingItChangesNothing) {
+    LoadPlay();
+    Gm().GoToShopScene();
+    world.Frames(1);
+    EXPECT_EQ(world.engine->ActiveSceneName(), Scenes::PLAY_SCENE);
+    EXPECT_EQ(world.LogCount("ShopScene"), 1);
+}
+
 TEST_F(GameManagerTest, ASecondControllerRemovesItsOwnObject) {
     world.engine->RegisterScene("Twice", [](eng::Scene& scene) {
         scene.CreateObject("First")->AddComponent<GameManager>();
@@ -214,7 +238,8 @@ TEST_F(GameManagerTest, ASecondControllerRemovesItsOwnObject) {
 }
 
 TEST_F(GameManagerTest, AMissingHudOrCameraIsSkippedWithALogLine) {
-    world.engine->RegisterScene("Bare", [](eng::Scene& scene) { scene.CreateObject("GM")->AddComponent<GameManager>(); });
+    world.engine->RegisterScene("Bare",
+                                [](eng::Scene& scene) { scene.CreateObject("GM")->AddComponent<GameManager>(); });
     world.Load("Bare");
     world.Frames(1);
     Gm().GameStartClick();

@@ -19,6 +19,7 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"
@@ -28,7 +29,7 @@
 #include "services/SdkSettings.h"
 
 // A headless game on a fresh data folder and the shipped assets: the engine services the
-// program runs with (settings, input with a scripted source, the HUD dispatcher, device
+// program runs with (settings, physics, input with a scripted source, the HUD dispatcher, device
 // services with the desktop SDKs, silent sound, tweens) and the game's scenes registered.
 // The saved wallet and the haptics handles outlive an engine, so they start over here.
 class GameWorld {
@@ -79,7 +80,8 @@ public:
     // "sdk name" of every analytics event, in order.
     std::vector<std::string> AnalyticsNames() const {
         std::vector<std::string> names;
-        for (const auto& line : Analytics()) names.push_back(line["sdk"].get<std::string>() + " " + line["name"].get<std::string>());
+        for (const auto& line : Analytics())
+            names.push_back(line["sdk"].get<std::string>() + " " + line["name"].get<std::string>());
         return names;
     }
     int LogCount(const std::string& part) const {
@@ -100,11 +102,12 @@ private:
         Haptics::Reset();
         engine = std::make_unique<eng::Engine>();
         auto& store = engine->EmplaceService<eng::SettingsStore>(eng::DataFolder::Resolve(DataDir().string()));
+        engine->EmplaceService<eng::PhysicsWorld>();
         auto& input = engine->EmplaceService<eng::Input>();
         script = &input.EmplaceSource<eng::ScriptedInputSource>();
         engine->EmplaceService<eng::UiInputModule>(input);
-        engine->AddService(eng::DeviceServices::MakeDesktop(DataDir(), SdkSettings::Social(store),
-                                                            SdkSettings::Attribution(store)));
+        engine->AddService(
+            eng::DeviceServices::MakeDesktop(DataDir(), SdkSettings::Social(store), SdkSettings::Attribution(store)));
         auto backend = std::make_unique<eng::SilentAudioBackend>();
         audio = backend.get();
         engine->EmplaceService<eng::AudioService>(std::move(backend));

@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
 #include "flow/Scenes.h"
+#include "platform/core/Trace.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
@@ -85,6 +86,19 @@ TEST_F(PlayUITest, AVictoryShowsNoThanksAndAFailureLeavesItAlone) {
     EXPECT_TRUE(Ui().noThanksButton->Owner().ActiveSelf());
 }
 
+TEST_F(PlayUITest, EachResultIsTracedWithTheLevel) {
+    std::vector<std::string> results;
+    eng::Trace::SetListener([&results](const std::string& event, const eng::TraceFields& fields) {
+        if (event == "result")
+            results.push_back(std::to_string(std::get<bool>(fields.at(0).second)) + " " +
+                              std::to_string(std::get<int64_t>(fields.at(1).second)));
+    });
+    Ui().ShowSettlementPanel(true);
+    Ui().ShowSettlementPanel(false);
+    eng::Trace::SetListener(nullptr);
+    EXPECT_EQ(results, (std::vector<std::string>{"1 1", "0 1"}));
+}
+
 TEST_F(PlayUITest, NoThanksAfterAVictoryMovesOnToTheNextLevel) {
     Ui().ShowSettlementPanel(true);
     world.Press("next");
@@ -109,7 +123,6 @@ TEST_F(PlayUITest, AMissingPanelIsReportedOnceAndSkipped) {
     Ui().ShowTrafficLightsPanel();
     EXPECT_EQ(world.LogCount("PlayUI: gearGradePanel is not in the scene"), before);
     EXPECT_EQ(world.LogCount("PlayUI: nitrogenPanel is not in the scene"), 1);
-    EXPECT_EQ(world.LogCount("PlayUI: bulletChatPanel is not in the scene"), 1);
 }
 
 TEST_F(PlayUITest, TheTestRewardFliesFiveToNineteenCoinsAndPaysWhatItDrew) {

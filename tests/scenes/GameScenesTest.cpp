@@ -54,7 +54,7 @@ TEST_F(GameScenesTest, ThePlaySceneWiresTheControllerToItsHud) {
     EXPECT_TRUE(ui.tipText && ui.coinText && ui.levelText && ui.moneyIcon && ui.nextButton && ui.startButton &&
                 ui.noThanksButton && ui.coinTextAnim);
     EXPECT_EQ(ui.startButton->controlName, "start");
-    EXPECT_EQ(ui.moneyIcon->sprite.name, "money_icon");
+    EXPECT_EQ(ui.moneyIcon->sprite.name, "coin");
     EXPECT_FALSE(ui.nextButton->Owner().ActiveSelf());
     EXPECT_FALSE(ui.noThanksButton->Owner().ActiveSelf());
     EXPECT_FALSE(ui.tipText->Owner().ActiveSelf());
