@@ -183,7 +183,8 @@ void GearGradePanel::ShowGuide() {
     const int target = guideIndex + 1;
     if (!guide || target < 0 || target >= SLOT_COUNT) return;
     guide->Owner().SetActive(true);
-    if (auto* rect = guide->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition(SlotPosition(target) + GUIDE_OFFSET);
+    if (auto* rect = guide->GetComponent<eng::RectTransform>())
+        rect->SetAnchoredPosition(SlotPosition(target) + GUIDE_OFFSET);
 }
 
 void GearGradePanel::HideGuide() {
