@@ -81,7 +81,8 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     if (tag == G::JUMP && pathFollower && !pathFollower->pathCreator) OnJump(marker);
     if (tag == G::PERFORM_PATH && Flow().gp != GamePhase::Finish) OnPerformPath(marker);
     if (tag == G::FINISH) OnFinish(marker);
-    if (tag == G::PATH_END) OnPathEnd();
+    // Each of the car's boxes reaches the line in turn; the first one ends the race.
+    if (tag == G::PATH_END && Flow().gp != GamePhase::GameOver) OnPathEnd();
 }
 
 void Player::OnJump(eng::GameObject& marker) {

@@ -1,6 +1,5 @@
 #include "scenes/PlayScene.h"
 
-#include "platform/math/Math.h"
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
@@ -20,7 +19,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayWorld(parts);
     BuildPlayTrack(parts);
     BuildPlayCar(parts);
-    BuildPlayOpponent(parts, {eng::Vec3(PlaySceneTrack::OPPONENT_LANE_X, 0.0f, 0.0f), PlaySceneTrack::TRACK_1_END_Z});
+    BuildPlayOpponent(parts);
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);
