@@ -32,9 +32,9 @@ public:
     static constexpr eng::Vec2 GUIDE_OFFSET{40.0f, -40.0f};
     static constexpr int LAST_GUIDED_INDEX = 5;  // from gear 6 there is nothing to point at
     static constexpr double FIRST_GUIDE_DELAY = 0.5;
-    static constexpr float LEVER_RATE = 16.0f;        // leg blend per second
+    static constexpr float LEVER_RATE = 16.0f;  // leg blend per second
     static constexpr float SECOND_LEG_START = 0.2f;
-    static constexpr float TRACK_LENGTH = 400.0f;      // world units of the player's progress
+    static constexpr float TRACK_LENGTH = 400.0f;       // world units of the player's progress
     static constexpr float BAR_USE = 0.9f;              // share of the bar's width the markers use
     static constexpr float AI_PROGRESS_OFFSET = 60.8f;  // path units the opponent starts behind
     static constexpr float NEEDLE_RATE = 10.0f;         // needle blend per second
@@ -48,7 +48,7 @@ public:
 
     // Lever, filled by the scene.
     eng::Ref<eng::GameObject> panel;
-    eng::Ref<eng::RectTransform> gear;  // the knob; a text on or below it shows the gear
+    eng::Ref<eng::RectTransform> gear;                         // the knob; a text on or below it shows the gear
     std::array<eng::Ref<eng::Image>, SLOT_COUNT> gradeImages;  // index = gear, 0 neutral
     eng::Ref<eng::Image> guide;
 

@@ -1,11 +1,14 @@
 // The gauges of the gear panel: needle, readout, progress markers, overheat warning and the
 // nitro charges. The lever half of the component is in GearGradePanel.cpp.
+#include "hud/GearGradePanel.h"
+
+#include <algorithm>
+
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
 #include "flow/GameManager.h"
-#include "hud/GearGradePanel.h"
 #include "hud/RevNeedle.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
@@ -49,7 +52,8 @@ void GearGradePanel::SetPointer(float value) {
     TurnNeedleToward(target, std::min(1.0f, NEEDLE_RATE * eng::Time::FrameDeltaTime()));
     // Between +90° and +180° the needle would sweep below the dial's left end.
     const float angle = ZAngle(pointer->Owner());
-    if (angle > NEEDLE_END_STOP && angle < 180.0f) pointer->Owner().localRotation = eng::Euler(0.0f, 0.0f, NEEDLE_END_STOP);
+    if (angle > NEEDLE_END_STOP && angle < 180.0f)
+        pointer->Owner().localRotation = eng::Euler(0.0f, 0.0f, NEEDLE_END_STOP);
 }
 
 void GearGradePanel::TurnNeedleToward(const eng::Quat& target, float fraction) {
@@ -117,7 +121,8 @@ void GearGradePanel::SetOverHeater(float value, bool isShowFx) {
         if (heatFx) heatFx->SetActive(true);
         if (redBg && !redBg->IsActiveAndEnabled()) ShowRedBg();
         auto* effect = heatFx ? heatFx->GetComponentInChildren<eng::ParticleSystem>(true) : nullptr;
-        if (effect) effect->startColor = glm::mix(color1, color2, eng::Clamp01((value - HEAT_RAMP_START) * HEAT_RAMP_SLOPE));
+        if (effect)
+            effect->startColor = glm::mix(color1, color2, eng::Clamp01((value - HEAT_RAMP_START) * HEAT_RAMP_SLOPE));
     } else {
         if (heatFx) heatFx->SetActive(false);
         HideRedBg();

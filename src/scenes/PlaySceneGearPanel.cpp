@@ -44,7 +44,6 @@ namespace scenes {
 namespace {
 using hud::Stretch;
 
-
 // ---- layout, in canvas units (1080 × 1920, y up) -------------------------------------------
 
 // The gate stands at the bottom right, where the right thumb rests.
@@ -61,23 +60,26 @@ constexpr float BOTTOM_ROW_Y = 2.0f * GearGradePanel::NEUTRAL_ROW_Y;
 // the middle column on the neutral row.
 constexpr eng::Vec2 SLOT_POSITIONS[GearGradePanel::SLOT_COUNT] = {
     {0.0f, GearGradePanel::NEUTRAL_ROW_Y},
-    {-COLUMN_SPACING, TOP_ROW_Y}, {-COLUMN_SPACING, BOTTOM_ROW_Y},
-    {0.0f, TOP_ROW_Y},            {0.0f, BOTTOM_ROW_Y},
-    {COLUMN_SPACING, TOP_ROW_Y},  {COLUMN_SPACING, BOTTOM_ROW_Y},
+    {-COLUMN_SPACING, TOP_ROW_Y},
+    {-COLUMN_SPACING, BOTTOM_ROW_Y},
+    {0.0f, TOP_ROW_Y},
+    {0.0f, BOTTOM_ROW_Y},
+    {COLUMN_SPACING, TOP_ROW_Y},
+    {COLUMN_SPACING, BOTTOM_ROW_Y},
 };
 
 // Gauges above the gate, centred over it.
-constexpr float GAUGE_CENTRE_FROM_RIGHT = -(-GATE_FROM_CORNER.x + GATE_SIZE.x / 2.0f);
+constexpr float GAUGE_CENTRE_FROM_RIGHT = GATE_FROM_CORNER.x - GATE_SIZE.x / 2.0f;
 constexpr float HEAT_BOTTOM = 530.0f;
 constexpr eng::Vec2 HEAT_SIZE{440.0f, 48.0f};
 constexpr float DIAL_BOTTOM = 596.0f;
-constexpr eng::Vec2 DIAL_SIZE{540.0f, 306.0f};          // the picture at 0.9
+constexpr eng::Vec2 DIAL_SIZE{540.0f, 306.0f};  // the picture at 0.9
 constexpr eng::Vec2 NEEDLE_SIZE{58.0f, 270.0f};
 constexpr eng::Vec2 NEEDLE_PIVOT{0.5f, 32.0f / 300.0f};
 constexpr eng::Vec2 NEEDLE_AXLE{0.5f, 44.0f / 340.0f};  // where the dial's centre is drawn
 
 // The race progress bar across the top, below the money and level bar.
-constexpr float PROGRESS_BELOW_TOP = -230.0f;
+constexpr float PROGRESS_BELOW_TOP = -250.0f;
 constexpr eng::Vec2 PROGRESS_SIZE{820.0f, 44.0f};
 constexpr eng::Vec2 MARKER_SIZE{64.0f, 84.0f};
 constexpr eng::Vec2 MARKER_TIP{0.5f, 0.06f};
@@ -132,7 +134,7 @@ void BuildGrooves(eng::GameObject& slots) {
     const float columnHeight = TOP_ROW_Y - BOTTOM_ROW_Y + GROOVE_WIDTH;
     for (int column = -1; column <= 1; ++column)
         Picture(slots, "Groove" + std::to_string(column + 1), "gear_groove",
-                Centred(eng::Vec2(column * COLUMN_SPACING, GearGradePanel::NEUTRAL_ROW_Y),
+                Centred(eng::Vec2(static_cast<float>(column) * COLUMN_SPACING, GearGradePanel::NEUTRAL_ROW_Y),
                         eng::Vec2(GROOVE_WIDTH, columnHeight)));
     Picture(slots, "NeutralRow", "gear_groove",
             Centred(eng::Vec2(0.0f, GearGradePanel::NEUTRAL_ROW_Y),
@@ -141,9 +143,9 @@ void BuildGrooves(eng::GameObject& slots) {
 
 void BuildSlot(GearGradePanel& panel, eng::GameObject& slots, int index) {
     const std::string name = index == 0 ? "N" : std::to_string(index);
-    eng::Button* button = hud::AddButton(*slots.OwnerScene(), "Slot" + name, &slots,
-                                         Centred(SLOT_POSITIONS[index], eng::Vec2(SLOT_SIZE)), "gear_slot", name,
-                                         SLOT_LABEL_SIZE, "gear" + std::to_string(index));
+    eng::Button* button =
+        hud::AddButton(*slots.OwnerScene(), "Slot" + name, &slots, Centred(SLOT_POSITIONS[index], eng::Vec2(SLOT_SIZE)),
+                       "gear_slot", name, SLOT_LABEL_SIZE, "gear" + std::to_string(index));
     button->GetComponentInChildren<eng::Text>(true)->SetColor(SLOT_LABEL_COLOR);
     button->AddListener(&panel, &GearGradePanel::GearClick, index);
     panel.gradeImages[index] = button->GetComponent<eng::Image>();
@@ -154,7 +156,8 @@ void BuildGate(GearGradePanel& panel, eng::GameObject& parent) {
                                 Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(1.0f, 0.0f), GATE_FROM_CORNER, GATE_SIZE));
     plate.raycastTarget = true;  // a press on the plate is a press on the HUD, not on the race
     eng::GameObject& slots =
-        Element(plate.Owner(), "Slots", Centred(eng::Vec2(0.0f, -SLOTS_BELOW_GATE_TOP), eng::Vec2(0.0f), eng::Vec2(0.5f, 1.0f)));
+        Element(plate.Owner(), "Slots",
+                Centred(eng::Vec2(0.0f, -SLOTS_BELOW_GATE_TOP), eng::Vec2(0.0f), eng::Vec2(0.5f, 1.0f)));
     BuildGrooves(slots);
     for (int index = 0; index < GearGradePanel::SLOT_COUNT; ++index) BuildSlot(panel, slots, index);
     eng::Image& knob = Picture(slots, "Knob", "gear_knob", Centred(SLOT_POSITIONS[0], eng::Vec2(KNOB_SIZE)));
@@ -170,9 +173,12 @@ void BuildDial(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& dial = Picture(parent, "Dial", "gauge_speed",
                                Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f),
                                      eng::Vec2(GAUGE_CENTRE_FROM_RIGHT, DIAL_BOTTOM), DIAL_SIZE));
-    panel.speedText = &Label(dial.Owner(), "Speed", "0", 88.0f, Centred(eng::Vec2(0.0f, 150.0f), eng::Vec2(260.0f, 100.0f), eng::Vec2(0.5f, 0.0f)));
-    Label(dial.Owner(), "Unit", "KM/H", 30.0f, Centred(eng::Vec2(0.0f, 92.0f), eng::Vec2(160.0f, 40.0f), eng::Vec2(0.5f, 0.0f)), SLOT_LABEL_COLOR);
-    eng::Image& needle = Picture(dial.Owner(), "Needle", "gauge_needle", Fixed(NEEDLE_AXLE, NEEDLE_PIVOT, eng::Vec2(0.0f), NEEDLE_SIZE));
+    panel.speedText = &Label(dial.Owner(), "Speed", "0", 88.0f,
+                             Centred(eng::Vec2(0.0f, 150.0f), eng::Vec2(260.0f, 100.0f), eng::Vec2(0.5f, 0.0f)));
+    Label(dial.Owner(), "Unit", "KM/H", 30.0f,
+          Centred(eng::Vec2(0.0f, 92.0f), eng::Vec2(160.0f, 40.0f), eng::Vec2(0.5f, 0.0f)), SLOT_LABEL_COLOR);
+    eng::Image& needle =
+        Picture(dial.Owner(), "Needle", "gauge_needle", Fixed(NEEDLE_AXLE, NEEDLE_PIVOT, eng::Vec2(0.0f), NEEDLE_SIZE));
     needle.Owner().localRotation = eng::Euler(0.0f, 0.0f, 90.0f);
     panel.pointer = needle.GetComponent<eng::RectTransform>();
 }
@@ -195,12 +201,14 @@ void BuildHeat(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& frame = Picture(parent, "Heat", "heat_frame",
                                 Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f),
                                       eng::Vec2(GAUGE_CENTRE_FROM_RIGHT + 30.0f, HEAT_BOTTOM), HEAT_SIZE));
-    eng::Image& fill = Picture(frame.Owner(), "Fill", "heat_fill",
-                               eng::RectLayout{eng::Vec2(0.0f), eng::Vec2(1.0f), eng::Vec2(0.5f), eng::Vec2(0.0f), eng::Vec2(-16.0f, -12.0f)});
+    eng::Image& fill = Picture(
+        frame.Owner(), "Fill", "heat_fill",
+        eng::RectLayout{eng::Vec2(0.0f), eng::Vec2(1.0f), eng::Vec2(0.5f), eng::Vec2(0.0f), eng::Vec2(-16.0f, -12.0f)});
     fill.fillMethod = eng::FillMethod::Horizontal;
     fill.SetFillAmount(0.0f);
     panel.heat = &fill;
-    Picture(frame.Owner(), "Icon", "icon_heat", Centred(eng::Vec2(-20.0f, 0.0f), eng::Vec2(84.0f), eng::Vec2(0.0f, 0.5f)));
+    Picture(frame.Owner(), "Icon", "icon_heat",
+            Centred(eng::Vec2(-20.0f, 0.0f), eng::Vec2(84.0f), eng::Vec2(0.0f, 0.5f)));
     panel.heatFx = &BuildHeatFx(frame.Owner());
 }
 
@@ -211,21 +219,23 @@ eng::Image& Marker(eng::GameObject& bar, const std::string& name, const std::str
 void BuildProgress(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& bar = Picture(parent, "Progress", "progress_bar",
                               Centred(eng::Vec2(0.0f, PROGRESS_BELOW_TOP), PROGRESS_SIZE, eng::Vec2(0.5f, 1.0f)));
-    Picture(bar.Owner(), "Finish", "finish_flag", Centred(eng::Vec2(8.0f, 30.0f), eng::Vec2(84.0f), eng::Vec2(1.0f, 0.5f)));
+    Picture(bar.Owner(), "Finish", "finish_flag",
+            Centred(eng::Vec2(8.0f, 30.0f), eng::Vec2(84.0f), eng::Vec2(1.0f, 0.5f)));
     panel.aiProgress = Marker(bar.Owner(), "Opponent", "marker_ai").GetComponent<eng::RectTransform>();
     panel.progress = Marker(bar.Owner(), "Player", "marker_player").GetComponent<eng::RectTransform>();
     Hidden(bar.Owner());
 }
 
 void BuildCharges(GearGradePanel& panel, eng::GameObject& parent) {
-    eng::GameObject& holder =
-        Element(parent, "Charges", Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f), CHARGE_HOLDER_FROM_CORNER, eng::Vec2(0.0f)));
+    eng::GameObject& holder = Element(
+        parent, "Charges", Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f), CHARGE_HOLDER_FROM_CORNER, eng::Vec2(0.0f)));
     eng::GameObject& column = Element(holder, "Slots", Centred(CHARGE_COLUMN_IN_HOLDER, eng::Vec2(0.0f)));
     column.AddComponent<ChargeSlotColumn>();
     panel.nitrogenImage = &Picture(column, "Slot", "charge_slot", Centred(eng::Vec2(0.0f), CHARGE_SLOT_SIZE));
     panel.nitogen_get = eng::Sprite{"charge_full"};
     Picture(holder, "Icon", "nitro_icon", Centred(eng::Vec2(10.0f, 100.0f), eng::Vec2(56.0f)));
-    panel.nitogenNumText = &Label(holder, "Count", "0", 44.0f, Centred(eng::Vec2(62.0f, 100.0f), eng::Vec2(60.0f, 56.0f)));
+    panel.nitogenNumText =
+        &Label(holder, "Count", "0", 44.0f, Centred(eng::Vec2(62.0f, 100.0f), eng::Vec2(60.0f, 56.0f)));
 }
 
 // The bottle that pops up under the rating popup and flies into its slot: the glow is its
@@ -238,7 +248,6 @@ void BuildChargeFly(GearGradePanel& panel, eng::GameObject& parent) {
     panel.getNitrogenImage = &fly;
     Hidden(fly.Owner());
 }
-
 
 GearGradePanel& BuildGearPanel(eng::GameObject& canvas) {
     eng::GameObject& root = Element(canvas, "GearGradePanel", Stretch());

@@ -77,8 +77,8 @@ struct Builder {
     // A raised button with a word, and an icon left of the word when one is named.
     eng::Button& Button(eng::GameObject& parent, const std::string& controlName, const std::string& picture,
                         const std::string& word, const std::string& icon, Vec2 position, Vec2 size) const {
-        eng::Button& button = *hud::AddButton(scene, controlName, &parent, Centered(position, size), picture, "",
-                                              0.0f, controlName);
+        eng::Button& button =
+            *hud::AddButton(scene, controlName, &parent, Centered(position, size), picture, "", 0.0f, controlName);
         const float iconSize = size.y * 0.6f;
         if (!icon.empty())
             Picture(button.Owner(), "Icon", icon, Centered(Vec2(-0.5f * size.x + iconSize, 6.0f), Vec2(iconSize)));
@@ -92,7 +92,8 @@ struct Builder {
 void Stars(const Builder& b, eng::GameObject& content) {
     const Vec2 places[] = {{-170.0f, -250.0f}, {0.0f, -220.0f}, {170.0f, -250.0f}};
     const float sizes[] = {110.0f, 150.0f, 110.0f};
-    for (int i = 0; i < 3; ++i) b.Picture(content, "Star" + std::to_string(i), "star", TopCenter(places[i], Vec2(sizes[i])));
+    for (int i = 0; i < 3; ++i)
+        b.Picture(content, "Star" + std::to_string(i), "star", TopCenter(places[i], Vec2(sizes[i])));
 }
 
 // The next button is the HUD's no-thanks button: hidden until the HUD shows it on a victory.

@@ -39,7 +39,8 @@ TEST(GearGauges, NeedleMarksTheBandEdgesOfTheEngagedGear) {
 TEST(GearGauges, InNeutralTheNeedleReadsTheLastForwardGear) {
     HudWorld world;
     world.gears->ShowPanel();
-    EXPECT_NEAR(SettledNeedle(world, HudWorld::Bands(1).minRightSwitchSpeed), 22.62f, 0.1f) << "gear 1 before any shift";
+    EXPECT_NEAR(SettledNeedle(world, HudWorld::Bands(1).minRightSwitchSpeed), 22.62f, 0.1f)
+        << "gear 1 before any shift";
     world.Engage(2);
     world.Shift(3, 90.0f);
     world.Shift(0, 90.0f);
@@ -62,12 +63,8 @@ TEST(GearGauges, NeedleTremblesAtTheLightsOnlyInGear) {
 
 TEST(GearGauges, SpeedReadoutIsTruncated) {
     const std::pair<float, const char*> cases[] = {
-        {99.9f, "99"},
-        {-0.5f, "0"},
-        {0.0f, "0"},
-        {250.7f, "250"},
-        {-3.7f, "-3"},
-        {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {99.9f, "99"},         {-0.5f, "0"},  {0.0f, "0"},
+        {250.7f, "250"},       {-3.7f, "-3"}, {std::numeric_limits<float>::quiet_NaN(), "0"},
         {1e12f, "2147483647"},
     };
     HudWorld world;
@@ -96,7 +93,8 @@ TEST(GearGauges, OverheatWarning) {
         EXPECT_EQ(gears.heatFx->ActiveSelf(), c.shown) << c.value;
         EXPECT_EQ(gears.redBg->Owner().ActiveSelf(), c.shown) << c.value;
         if (!c.shown) continue;
-        const eng::Vec4 expected = glm::mix(eng::Vec4(1.0f, 0.3f, 0.0f, 0.7f), eng::Vec4(1.0f, 0.0f, 0.0f, 0.7f), c.redShare);
+        const eng::Vec4 expected =
+            glm::mix(eng::Vec4(1.0f, 0.3f, 0.0f, 0.7f), eng::Vec4(1.0f, 0.0f, 0.0f, 0.7f), c.redShare);
         const eng::Vec4 color = gears.heatFx->GetComponent<eng::ParticleSystem>()->startColor;
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(color[i], expected[i], 1e-5f) << c.value;
     }
@@ -199,7 +197,8 @@ TEST(GearGauges, ProgressMarkersFollowThePlayerAndTheOpponent) {
 
     world.game->gp = GamePhase::Play;
     eng::GameObject& car = world.player->Owner();
-    const std::pair<float, float> cases[] = {{0.0f, 0.0f}, {200.0f, 0.5f}, {400.0f, 1.0f}, {600.0f, 1.0f}, {-10.0f, 0.0f}};
+    const std::pair<float, float> cases[] = {
+        {0.0f, 0.0f}, {200.0f, 0.5f}, {400.0f, 1.0f}, {600.0f, 1.0f}, {-10.0f, 0.0f}};
     for (const auto& [z, share] : cases) {
         car.localPosition.z = z;
         follower->distanceTravelled = 30.8f;

@@ -61,8 +61,9 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
     const auto shifts = world.trace.Of("shift");
     ASSERT_EQ(shifts.size(), 2u);
-    EXPECT_EQ(shifts[1], (eng::TraceFields{{"gear", eng::TraceInt(3)}, {"accepted", eng::TraceBool(false)},
-                                           {"speed", eng::TraceNumber(20.0)}}));
+    EXPECT_EQ(shifts[1],
+              (eng::TraceFields{
+                  {"gear", eng::TraceInt(3)}, {"accepted", eng::TraceBool(false)}, {"speed", eng::TraceNumber(20.0)}}));
     EXPECT_EQ(world.trace.Of("popup").size(), 1u);
 }
 

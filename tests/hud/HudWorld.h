@@ -44,9 +44,8 @@ struct TraceCapture {
     std::vector<std::pair<std::string, eng::TraceFields>> events;
 
     TraceCapture() {
-        eng::Trace::SetListener([this](const std::string& event, const eng::TraceFields& fields) {
-            events.emplace_back(event, fields);
-        });
+        eng::Trace::SetListener(
+            [this](const std::string& event, const eng::TraceFields& fields) { events.emplace_back(event, fields); });
     }
     ~TraceCapture() { eng::Trace::SetListener(nullptr); }
     TraceCapture(const TraceCapture&) = delete;
@@ -99,9 +98,8 @@ struct PlayWorld {
                                       {app::SOCIAL_CLIENT_TOKEN_KEY, "hud-test"},
                                       {app::ATTRIBUTION_APP_ID_KEY, "hud-test"},
                                       {app::ATTRIBUTION_DEV_KEY_KEY, "hud-test"}};
-        std::ofstream(DataDir() / "settings.json") << nlohmann::json{{"ints", nlohmann::json::object()},
-                                                                     {"floats", nlohmann::json::object()},
-                                                                     {"texts", texts}};
+        std::ofstream(DataDir() / "settings.json") << nlohmann::json{
+            {"ints", nlohmann::json::object()}, {"floats", nlohmann::json::object()}, {"texts", texts}};
     }
 
     void Frame() { engine->Frame(FRAME); }

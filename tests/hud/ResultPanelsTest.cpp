@@ -34,7 +34,8 @@ TEST(ResultPanels, FailPanelCountsDownAndRacesTheSameLevelAgainTenSecondsLater) 
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"9", "8", "7", "6", "5", "4", "3", "2", "1", "0"}));
     EXPECT_EQ(world.SceneLoads(), loads + 1);
-    EXPECT_NEAR(world.Now() - opened, 10.0, 1.5 * HudWorld::FRAME) << "the reload is carried out a frame after it is asked";
+    EXPECT_NEAR(world.Now() - opened, 10.0, 1.5 * HudWorld::FRAME)
+        << "the reload is carried out a frame after it is asked";
     EXPECT_EQ(GameManager::instance->curLevel, 2) << "the same level again";
 }
 
@@ -59,8 +60,8 @@ TEST(ResultPanels, VictoryPanelWaitsForItsButtons) {
         const int money = G::dc.GetMoney();
         world.hud->ShowSettlementPanel(true);
         EXPECT_TRUE(Sent(world, G::LEVEL_COMPLETE));
-        EXPECT_EQ(world.trace.Of("result"), (std::vector<eng::TraceFields>{
-                                                {{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(3)}}}));
+        EXPECT_EQ(world.trace.Of("result"),
+                  (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(3)}}}));
         EXPECT_TRUE(world.settlement->victroyPanel->ActiveInHierarchy());
         EXPECT_TRUE(world.hud->noThanksButton->Owner().ActiveInHierarchy()) << "the next button is shown on a victory";
         const uint64_t loads = world.SceneLoads();
