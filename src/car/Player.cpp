@@ -39,6 +39,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
+    TrimBody();
     ShowRevDust();
     CheckSideCamera();
     SetDustStorm();

@@ -64,8 +64,20 @@ public:
 
     void Start() override;
     void Update() override;
+    // The track markers: "jump", "perform_path", "finish" and "path_end" (PlayerMarkers.cpp).
+    void OnTriggerEnter(eng::Collider& other) override;
+    void InvokeIsTrim();
+    void InvokeHideNitrogenPanel();
+    // After the path end: drift to a stop, and the victory panel 3.85 s after the marker.
+    eng::Routine PathEnd();
 
 private:
+    // Frame step 1, first in Update: holds the body level on the perform path.
+    void TrimBody();
+    void OnJump(eng::GameObject& marker);
+    void OnPerformPath(eng::GameObject& marker);
+    void OnFinish(eng::GameObject& marker);
+    void OnPathEnd();
     void ShowRevDust();
     void CheckSideCamera();
     void SetDustStorm();

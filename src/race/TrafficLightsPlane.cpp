@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
@@ -20,7 +21,7 @@ constexpr const char* TRACE_FIELD = "light";
 
 Player* PlayerCar() {
     GameManager* manager = GameManager::instance.get();
-    return manager && manager->player ? manager->player.get() : nullptr;
+    return manager ? manager->player.get() : nullptr;
 }
 
 // The car object's first child.
@@ -73,7 +74,11 @@ void TrafficLightsPlane::Go() {
 void TrafficLightsPlane::ReleaseCar() const {
     Player* player = PlayerCar();
     if (!player) return;
-    if (eng::GameObject* pivot = BodyPivot(*player)) pivot->SetRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (eng::GameObject* pivot = BodyPivot(*player)) {
+        // The revving shakes would write their own start pose back over the straightened body.
+        eng::Tween::Kill(pivot);
+        pivot->SetRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    }
     auto* body = player->Owner().GetComponent<eng::RigidBody>();
     // Until now the car was also held along the track.
     if (body) body->SetConstraints(eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);

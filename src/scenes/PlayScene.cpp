@@ -1,12 +1,13 @@
 #include "scenes/PlayScene.h"
 
-#include "platform/math/Math.h"
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
 #include "scenes/PlaySceneLights.h"
+#include "scenes/PlaySceneNitro.h"
 #include "scenes/PlaySceneOpponent.h"
 #include "scenes/PlaySceneResult.h"
+#include "scenes/PlaySceneStunts.h"
 #include "scenes/PlaySceneTrack.h"
 
 namespace scenes {
@@ -18,12 +19,14 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayWorld(parts);
     BuildPlayTrack(parts);
     BuildPlayCar(parts);
-    BuildPlayOpponent(parts, {eng::Vec3(PlaySceneTrack::OPPONENT_LANE_X, 0.0f, 0.0f), PlaySceneTrack::TRACK_1_END_Z});
+    BuildPlayOpponent(parts);
     BuildPlayCamera(parts);
     BuildPlayHud(parts);
     BuildPlayLights(parts);
     BuildPlayGearPanel(parts);
     BuildPlayResult(parts);
+    BuildPlayStunts(parts);
+    BuildPlayNitro(parts);
 }
 
 }  // namespace scenes

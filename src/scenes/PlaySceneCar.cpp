@@ -77,10 +77,26 @@ void AddBodyClips(eng::Animator& animator) {
          {Track(P::LocalPosition, {{0.0f, Vec3(0)}, {0.45f, Vec3(0, 2.8f, 0.6f)}, {1.1f, Vec3(0.4f, 0.3f, 1.2f)}}),
           Track(P::LocalRotation, {{0.0f, Vec3(0)}, {0.45f, Vec3(-40, 60, 150)}, {1.1f, Vec3(-8, 110, 185)}}),
           Track(P::LocalScale, {{0.0f, Vec3(1)}, {0.15f, Vec3(1.2f)}, {1.1f, Vec3(0.92f)}})}});
+    // "car_Landing": the body dips on its springs as the car touches down past the path end.
+    animator.AddClip({"car_Landing", false, "",
+                      {Track(P::LocalPosition, {{0.0f, Vec3(0)}, {0.12f, Vec3(0, -0.12f, 0)}, {0.3f, Vec3(0, 0.04f, 0)},
+                                                {0.45f, Vec3(0)}}),
+                       Track(P::LocalRotation, {{0.0f, Vec3(0)}, {0.12f, Vec3(3.0f, 0, 0)}, {0.45f, Vec3(0)}})}});
+}
+
+// "car_drift" on the body pivot: the car slides on and swings its tail out to a stop.
+void AddDriftClip(eng::GameObject& pivot) {
+    using P = eng::AnimatedProperty;
+    auto* animator = pivot.AddComponent<eng::Animator>();
+    animator->AddClip({"car_drift", false, "",
+                       {Track(P::LocalPosition, {{0.0f, Vec3(0)}, {0.7f, Vec3(0.9f, 0, 3.2f)}, {1.35f, Vec3(1.3f, 0, 4.0f)}}),
+                        Track(P::LocalRotation, {{0.0f, Vec3(0)}, {0.7f, Vec3(0, 48.0f, 0)}, {1.35f, Vec3(0, 38.0f, 0)}})}});
+    animator->SetEnabled(false);  // the path-end routine hands the body over to it
 }
 
 eng::GameObject* AddBody(eng::GameObject& car) {
     eng::GameObject* pivot = car.CreateChild("BodyPivot");
+    AddDriftClip(*pivot);
     eng::GameObject* model = pivot->CreateChild("BodyModel");
     AddBodyClips(*model->AddComponent<eng::Animator>());
     AddBodyShapes(*model);

@@ -11,12 +11,16 @@
 #include "platform/path/BezierPath.h"
 #include "race/AiCar.h"
 #include "scenes/PlayScene.h"
+#include "scenes/PlaySceneTrack.h"
 
 using eng::Vec3;
 
 namespace scenes {
 namespace {
 
+constexpr float BODY_LENGTH = 4.3f;
+const Vec3 LANE_START{PlaySceneTrack::OPPONENT_LANE_X, 0.0f, -0.5f * BODY_LENGTH};
+const Vec3 LANE_END{PlaySceneTrack::OPPONENT_LANE_X, 0.0f, PlaySceneTrack::TRACK_1_END_Z + PlaySceneTrack::RUN_OFF};
 constexpr float WHEEL_RADIUS = 0.36f;
 constexpr float WHEEL_WIDTH = 0.28f;
 const Vec3 WHEEL_PLACES[] = {{-0.9f, WHEEL_RADIUS, 1.35f},
@@ -40,7 +44,8 @@ void AddPart(eng::Scene& scene, eng::GameObject& parent, const std::string& name
 
 void BuildBody(eng::Scene& scene, eng::GameObject& opponent, AiCar& ai) {
     eng::GameObject* body = scene.CreateObject("ai_body", &opponent);
-    AddPart(scene, *body, "ai_shell", Shape(eng::MeshBuilder::Box(Vec3(1.85f, 0.55f, 4.3f), Vec3(0.0f, 0.62f, 0.0f))),
+    AddPart(scene, *body, "ai_shell",
+            Shape(eng::MeshBuilder::Box(Vec3(1.85f, 0.55f, BODY_LENGTH), Vec3(0.0f, 0.62f, 0.0f))),
             Paint("ai_paint", BODY_COLOUR));
     AddPart(scene, *body, "ai_cabin", Shape(eng::MeshBuilder::Box(Vec3(1.55f, 0.48f, 2.0f), Vec3(0.0f, 1.13f, -0.3f))),
             Paint("ai_glass", CABIN_COLOUR));
@@ -57,14 +62,14 @@ void BuildBody(eng::Scene& scene, eng::GameObject& opponent, AiCar& ai) {
 
 }  // namespace
 
-void BuildPlayOpponent(PlaySceneParts& parts, const OpponentLane& lane) {
+void BuildPlayOpponent(PlaySceneParts& parts) {
     eng::Scene& scene = parts.scene;
     eng::GameObject* aiSpace = scene.CreateObject("aiSpace");
     // The opponent is aiSpace's first child: the progress bar follows that one.
     eng::GameObject* opponent = scene.CreateObject("ai_car", aiSpace);
     auto* lanePath = scene.CreateObject("ai_lane", aiSpace)->AddComponent<eng::BezierPath>();
-    lanePath->SetAnchors({lane.start, lane.start + Vec3(0.0f, 0.0f, lane.length)});
-    opponent->localPosition = lane.start;
+    lanePath->SetAnchors({LANE_START, LANE_END});
+    opponent->localPosition = LANE_START;
     auto* follower = opponent->AddComponent<PathFollower>();
     follower->pathCreator = lanePath;
     follower->endOfPathInstruction = eng::EndOfPath::Stop;

@@ -31,7 +31,7 @@ TEST_F(TrafficLightsTest, TheLightsComeOnOneAtATimeAtEachSecondAndPlayBeginsWith
         if (event != "lights") return;
         const auto& value = fields.at(0).second;
         const std::string light = std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value))
-                                                                          : std::get<std::string>(value);
+                                                                         : std::get<std::string>(value);
         traced.emplace_back(light, eng::Time::Now() - pressed);
     });
     PressStart();
@@ -67,11 +67,13 @@ TEST_F(TrafficLightsTest, AtGoTheCarIsLetGoAndACarInGearIsPushedOffWithATail) {
     PressStart();
     RunToGo(Now());
     EXPECT_EQ(body->Constraints(), eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);
-    EXPECT_GT(std::fabs(pivot->Rotation().w), 1.0f - 1e-6f);
     EXPECT_EQ(body->Velocity(), Vec3(0.0f, 0.0f, TrafficLightsPlane::LAUNCH_PUSH));
     EXPECT_EQ(ChildCount(player->tailFx), tails + 1);
     // The launch swing runs as the lights' own routine.
     EXPECT_FALSE(manager->cameraManage->isShaking);
+    // The body, shaken while the engine revved at the line, stands straight from go on.
+    Frames(3);
+    EXPECT_EQ(pivot->localRotation, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 TEST_F(TrafficLightsTest, ACarInNeutralAtGoIsLetGoWithoutAPush) {
