@@ -7,9 +7,8 @@
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInputSource.h"
-#include "platform/input/SdlInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/RenderService.h"
+#include "platform/render/WindowService.h"
 #include "platform/store/DataFolder.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiInputModule.h"
@@ -24,29 +23,32 @@ std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settin
     return eng::DeviceServices::MakeDesktop(folder, std::move(social), std::move(attribution));
 }
 
-std::unique_ptr<eng::RenderService> OpenRenderer(const RunConfig& config) {
-    eng::WindowOptions options;
-    options.width = config.windowWidth;
-    options.height = config.windowHeight;
+std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
+    eng::WindowConfig window;
+    window.width = config.windowWidth;
+    window.height = config.windowHeight;
+    window.offscreen = config.headless;
+    window.drawOnlyForScreenshots = config.headless;
     std::string error;
-    std::unique_ptr<eng::Window> window = eng::Window::Open(options, &error);
-    if (!window) throw StartupError(EXIT_NO_WINDOW, "cannot open the window: " + error + " (--headless runs without one)");
-    std::unique_ptr<eng::Renderer> renderer = eng::Renderer::Create(eng::RendererOptions{}, &error);
-    if (!renderer) throw StartupError(EXIT_BAD_GAME_DATA, "cannot start the renderer: " + error);
-    return std::make_unique<eng::RenderService>(std::move(window), std::move(renderer), eng::RenderService::FrameSource{});
+    eng::WindowFailure failure = eng::WindowFailure::None;
+    std::unique_ptr<eng::WindowService> service = eng::WindowService::Open(window, &error, &failure);
+    if (service) return service;
+    if (failure == eng::WindowFailure::Renderer)
+        throw StartupError(EXIT_BAD_GAME_DATA, "cannot start the renderer: " + error);
+    throw StartupError(EXIT_NO_WINDOW, "cannot open the window: " + error + " (--headless runs without one)");
 }
 
 }  // namespace
 
 GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
-    std::unique_ptr<eng::RenderService> render = config.headless ? nullptr : OpenRenderer(config);
+    const bool drawing = !config.headless || config.offscreenScreenshots;
+    std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config) : nullptr;
     GameServices s;
     s.dataFolder = eng::DataFolder::Resolve(config.dataDir);
     // First, so every later service can read its settings and scene loads save it first.
     s.settings = &engine.EmplaceService<eng::SettingsStore>(s.dataFolder);
     s.input = &engine.EmplaceService<eng::Input>();
     s.script = &s.input->EmplaceSource<eng::ScriptedInputSource>();
-    if (render) s.input->EmplaceSource<eng::SdlInputSource>(render->GetWindow().Handle());
     // After Input: it reads the pointer state Input has just sampled.
     s.ui = &engine.EmplaceService<eng::UiInputModule>(*s.input);
     s.physics = &engine.EmplaceService<eng::PhysicsWorld>();
@@ -54,7 +56,10 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     s.audio = &engine.EmplaceService<eng::AudioService>(eng::AudioService::MakeBackend(!config.headless));
     s.device = &engine.AddService(MakeDevice(*s.settings, s.dataFolder));
     // Last: it draws what every other slot of the frame has left.
-    if (render) s.render = &engine.AddService(std::move(render));
+    if (render) {
+        s.render = &engine.AddService(std::move(render));
+        s.render->ConnectInput(*s.input);
+    }
     return s;
 }
 

@@ -13,7 +13,7 @@ class PhysicsWorld;
 class TweenSystem;
 class AudioService;
 class DeviceServices;
-class RenderService;
+class WindowService;
 }  // namespace eng
 
 namespace app {
@@ -31,8 +31,8 @@ struct GameServices {
     eng::TweenSystem* tweens = nullptr;
     eng::AudioService* audio = nullptr;
     eng::DeviceServices* device = nullptr;
-    // The window and its renderer; null headless.
-    eng::RenderService* render = nullptr;
+    // The window and its renderer; null headless (unless a headless run takes screenshots).
+    eng::WindowService* render = nullptr;
 };
 
 // Settings keys of the analytics SDKs' app ids and keys; empty or absent leaves that SDK off.

@@ -5,7 +5,8 @@
 namespace app {
 
 RunConfig RunConfig::From(const Options& options) {
-    return RunConfig{options.headless, options.dataDir, options.windowWidth, options.windowHeight};
+    return RunConfig{options.headless, options.dataDir, options.windowWidth, options.windowHeight,
+                     options.headless && !options.screenshot.empty()};
 }
 
 }  // namespace app

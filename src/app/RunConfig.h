@@ -13,6 +13,8 @@ struct RunConfig {
     std::string dataDir;
     int windowWidth = 540;
     int windowHeight = 960;
+    // A headless run that still draws offscreen, only for the frames a screenshot asks for.
+    bool offscreenScreenshots = false;
 
     static RunConfig From(const Options& options);
 };

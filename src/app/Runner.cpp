@@ -20,8 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
-#include "platform/render/RenderService.h"
-#include "platform/render/WindowEvents.h"
+#include "platform/render/FatalMessage.h"
+#include "platform/render/WindowService.h"
 #include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
@@ -99,8 +99,6 @@ RunOutcome GameRun::Run() {
         return RunOutcome{error.ExitStatus(), error.what(), {}};
     }
     if (!AddPresses(outcome)) return outcome;
-    if (!options_.screenshot.empty() && !services_.render)
-        notes_ << "shiftline: --screenshot needs the renderer, which --headless leaves out; no screenshot is taken\n";
     scenes::RegisterGameScenes(*engine_);
     try {
         engine_->LoadSceneNow(scenes::START_SCENE);
@@ -145,7 +143,7 @@ void GameRun::Play() {
         const double frameSeconds = nextFrame();
         RequestScreenshot(frameSeconds);
         engine_->Frame(frameSeconds);
-        if (services_.render && eng::TakeWindowEvents()) windowClosed_ = true;
+        if (services_.render && services_.render->QuitRequested()) windowClosed_ = true;
     }
 }
 
@@ -177,8 +175,7 @@ RunSummary GameRun::Summary() const {
 
 void GameRun::ReportBadData(const GameDataError& error, RunOutcome& outcome) const {
     outcome = RunOutcome{EXIT_BAD_GAME_DATA, std::string("bad game data: ") + error.what(), {}};
-    if (services_.render)
-        eng::ShowErrorBox("Shiftline cannot start", outcome.message, services_.render->GetWindow().Handle());
+    if (services_.render) eng::ShowFatalMessage("Shiftline cannot start", outcome.message);
 }
 
 }  // namespace

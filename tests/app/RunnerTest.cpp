@@ -62,11 +62,4 @@ TEST(Runner, StopsAtMaxSecondsOfGameTimeAndSavesTheSettings) {
     EXPECT_NE(folder.Read("data/settings.json").find("\"ints\""), std::string::npos) << "saved at exit";
 }
 
-TEST(Runner, AHeadlessScreenshotIsExplainedAndTheRunGoesOn) {
-    StoreTempFolder folder;
-    const Program p = RunShiftline(folder, {"--max-seconds", "0.1", "--screenshot", "s.png", "--screenshot-at", "0"});
-    EXPECT_EQ(p.status, 0);
-    EXPECT_NE(p.err.find("--screenshot needs the renderer"), std::string::npos) << p.err;
-}
-
 }  // namespace
