@@ -7,6 +7,7 @@
 #include "camera/CameraManage.h"
 #include "car/PathFollower.h"
 #include "hud/HudWorld.h"
+#include "hud/NitrogenIconRow.h"
 #include "hud/NitrogenPanel.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/PostProcessVolume.h"
@@ -64,6 +65,12 @@ TEST_F(NitrogenPanelTest, OpensWithOneChargedIconPerCharge) {
     Open(3);
     EXPECT_TRUE(nitro.panel->ActiveSelf());
     EXPECT_EQ(Icons(), (std::vector<std::string>(3, "nitro_icon")));
+    world.Frames(1);
+    std::vector<float> across;
+    for (const auto& icon : nitro.nitrogenParent->Children())
+        across.push_back(icon->GetComponent<eng::RectTransform>()->AnchoredPosition().x);
+    const float spacing = nitro.nitrogenParent->GetComponent<NitrogenIconRow>()->spacing;
+    EXPECT_EQ(across, (std::vector<float>{-spacing, 0.0f, spacing})) << "a row centred in the goods panel";
     nitro.HidePanel();
     EXPECT_FALSE(nitro.panel->ActiveSelf());
     EXPECT_TRUE(nitro.Owner().ActiveSelf());
