@@ -222,8 +222,11 @@ TEST_F(PlayerMarkers, PathEndBrakesDriftsAndShowsTheVictoryOnce) {
     world.Run(0.04);
     EXPECT_EQ(world.gm->cameraManage->player.get(), pivot);
     for (const Wheel* wheel : world.wheels) EXPECT_FALSE(wheel->wheelCollider->IsEnabled());
-    for (const auto& component : Car().Components())
-        if (const auto* box = dynamic_cast<const eng::BoxCollider*>(component.get())) EXPECT_EQ(box->Size(), Vec3(1.5f));
+    for (const auto& component : Car().Components()) {
+        if (const auto* box = dynamic_cast<const eng::BoxCollider*>(component.get())) {
+            EXPECT_EQ(box->Size(), Vec3(1.5f));
+        }
+    }
     // 3.85 s after the marker, give or take the frames each of the routine's three waits ends on.
     world.Run(3.3);
     EXPECT_TRUE(results.seen.empty());
