@@ -45,7 +45,11 @@ const std::string PATH_END = "PathEnd";
 constexpr const char* CAR_LANDING = "car_Landing";
 constexpr const char* CAR_DRIFT = "car_drift";
 
+const eng::Quat IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};
+
 GameManager& Flow() { return *GameManager::instance; }
+PlayUI* Hud() { return Flow().playUI.get(); }
+CameraManage* ChaseCamera() { return Flow().cameraManage.get(); }
 
 std::string WithNumber(const char* text, float number) {
     std::ostringstream line;
@@ -79,8 +83,8 @@ void Player::OnTriggerEnter(eng::Collider& other) {
     eng::GameObject& marker = other.Owner();
     const std::string tag = marker.tag;
     if (tag == G::JUMP && pathFollower && !pathFollower->pathCreator) OnJump(marker);
-    if (tag == G::PERFORM_PATH && Flow().gp != GamePhase::Finish) OnPerformPath(marker);
-    if (tag == G::FINISH) OnFinish(marker);
+    if (tag == G::PERFORM_PATH && pathFollower && Flow().gp != GamePhase::Finish) OnPerformPath(marker);
+    if (tag == G::FINISH && pathFollower) OnFinish(marker);
     // Each of the car's boxes reaches the line in turn; the first one ends the race.
     if (tag == G::PATH_END && Flow().gp != GamePhase::GameOver) OnPathEnd();
 }
@@ -104,7 +108,7 @@ void Player::OnJump(eng::GameObject& marker) {
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::JUMP)}, {"path", eng::TraceInt(pathNum)}});
     move->StopMove();
     Owner().localPosition = eng::Vec3(0.0f);
-    Owner().localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    Owner().localRotation = IDENTITY;
     body->SetConstraints(eng::Freeze::ALL);
     if (pathNum == 2) pathFollower->speed = pathFollower->speed * JUMP2_SPEED_FACTOR + JUMP2_SPEED_BONUS;
     pathFollower->index = 0;
@@ -140,27 +144,28 @@ void Player::OnPerformPath(eng::GameObject& marker) {
     move->StopMove();
     Owner().localPosition = eng::Vec3(0.0f);
     pathFollower->pathCreator = marker.Parent() ? marker.Parent()->GetComponent<eng::BezierPath>() : nullptr;
-    Owner().localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    Owner().localRotation = IDENTITY;
     Invoke(INVOKE_IS_TRIM, eng::Time::DeltaTime(), [this] { InvokeIsTrim(); });
-    GameManager& flow = Flow();
-    flow.gp = GamePhase::Perform;
-    flow.playUI->ShowNitrogenPanel();
-    flow.playUI->HideGradePanel();
+    Flow().gp = GamePhase::Perform;
+    PlayUI* hud = Hud();
+    if (hud) {
+        hud->ShowNitrogenPanel();
+        hud->HideGradePanel();
+    }
     SetActive(hoodFx, true);
     SetActive(lightFx, true);
-    flow.cameraManage->PerformCamera();
-    flow.playUI->SetNitrogenText(entrySpeed);
+    if (CameraManage* camera = ChaseCamera()) camera->PerformCamera();
+    if (hud) hud->SetNitrogenText(entrySpeed);
 }
 
 void Player::OnFinish(eng::GameObject& marker) {
-    GameManager& flow = Flow();
-    flow.gp = GamePhase::Finish;
+    Flow().gp = GamePhase::Finish;
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::FINISH)}});
     pathFollower->pathCreator = nullptr;
     const float pathSpeed = pathFollower->speed;
-    pathFollower->Owner().SetRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    pathFollower->Owner().SetRotation(IDENTITY);
     Owner().localPosition = eng::Vec3(0.0f);
-    Owner().SetRotation(eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+    Owner().SetRotation(IDENTITY);
     Invoke(INVOKE_HIDE_NITROGEN_PANEL, HIDE_NITRO_PANEL_SECONDS, [this] { InvokeHideNitrogenPanel(); });
     SetActive(hoodFx, false);
     auto* move = GetComponent<PlayerMove>();
@@ -168,7 +173,7 @@ void Player::OnFinish(eng::GameObject& marker) {
     SetActive(lightFx, false);
     SetActive(tailFx2, false);
     eng::Destroy(&marker);
-    flow.cameraManage->GameEndCamera();
+    if (CameraManage* camera = ChaseCamera()) camera->GameEndCamera();
     if (eng::GameObject* dust = CreateDust()) eng::Destroy(dust, FINISH_DUST_SECONDS);
     GetComponent<eng::RigidBody>()->SetDrag(RUN_OUT_DRAG);
 }
@@ -189,7 +194,7 @@ eng::Routine Player::PathEnd() {
     if (pivotAnimator) pivotAnimator->SetEnabled(true);
     if (eng::Animator* model = AnimatorAtOrBelow(FirstChild(pivot))) model->SetEnabled(false);
     if (pivotAnimator) pivotAnimator->Play(CAR_DRIFT);
-    if (CameraManage* camera = Flow().cameraManage.get()) camera->player = pivot;
+    if (CameraManage* camera = ChaseCamera()) camera->player = pivot;
     auto* body = GetComponent<eng::RigidBody>();
     body->SetVelocity(eng::Vec3(0.0f));
     CreateWheelPrint(0.0f);
@@ -199,15 +204,18 @@ eng::Routine Player::PathEnd() {
     co_await eng::Wait::Seconds(DRIFT_SECONDS);
     body->SetVelocity(eng::Vec3(0.0f));
     co_await eng::Wait::Seconds(SETTLE_SECONDS);
-    Flow().playUI->ShowSettlementPanel(true);
+    if (PlayUI* hud = Hud()) hud->ShowSettlementPanel(true);
 }
 
 void Player::InvokeIsTrim() { isTrim = true; }
 
-void Player::InvokeHideNitrogenPanel() { Flow().playUI->HideNitrogenPanel(); }
+void Player::InvokeHideNitrogenPanel() {
+    if (PlayUI* hud = Hud()) hud->HideNitrogenPanel();
+}
 
 // The path's frame already has the car's up along the track's up (roll included), so the car
 // rides wheels-down with no turn of its own: the trim is the identity, held every frame.
 void Player::TrimBody() {
-    if (Flow().gp == GamePhase::Perform && isTrim) Owner().localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const GameManager* flow = GameManager::instance.get();
+    if (flow && flow->gp == GamePhase::Perform && isTrim) Owner().localRotation = IDENTITY;
 }

@@ -26,6 +26,12 @@ const std::string OPEN_VIGNETTE = "OpenVignette";
 int Truncated(float value) { return static_cast<int>(std::trunc(value)); }
 
 eng::Image* IconImage(const eng::GameObject& icon) { return icon.GetComponent<eng::Image>(); }
+
+// The race's pieces the panel works with; null in a scene without them.
+GameManager* Flow() { return GameManager::instance.get(); }
+PlayerMove* GearModel() { return Flow() ? Flow()->playerMove.get() : nullptr; }
+Player* Car() { return Flow() ? Flow()->player.get() : nullptr; }
+CameraManage* ChaseCamera() { return Flow() ? Flow()->cameraManage.get() : nullptr; }
 }  // namespace
 
 void NitrogenPanel::Start() {
@@ -40,8 +46,7 @@ void NitrogenPanel::Start() {
 // The main camera's volume gets the camera manager's profile, so the camera and this panel
 // drive one and the same set of effects.
 void NitrogenPanel::InstallProfile() {
-    CameraManage* cameraManage = GameManager::instance ? GameManager::instance->cameraManage.get() : nullptr;
-    if (cameraManage) profile_ = cameraManage->postProcess;
+    if (CameraManage* camera = ChaseCamera()) profile_ = camera->postProcess;
     eng::Camera* camera = eng::Camera::Main();
     auto* volume = camera ? camera->GetComponent<eng::PostProcessVolume>() : nullptr;
     if (!volume) return;
@@ -62,8 +67,8 @@ void NitrogenPanel::ShowPanel() {
 
 // Icons are added in order, so the newest charge is the last child.
 void NitrogenPanel::CreateNitrogenImage() {
-    if (!nitrogenPrefab || !nitrogenParent) return;
-    const int charges = GameManager::instance->playerMove->nitrogenNum;
+    if (!nitrogenPrefab || !nitrogenParent || !GearModel()) return;
+    const int charges = GearModel()->nitrogenNum;
     for (int i = 0; i < charges; ++i) {
         eng::GameObject* icon = eng::Instantiate(*nitrogenPrefab, nitrogenParent.get());
         icon->SetActive(true);
@@ -79,23 +84,24 @@ void NitrogenPanel::SetNitrogenText(float value) {
 // Counts the shown speed up by TALLY_STEP a frame towards the path speed; it may end one
 // above it.
 void NitrogenPanel::Update() {
-    GameManager* flow = GameManager::instance.get();
-    if (!flow || flow->gp != GamePhase::Perform || !isTally || !speedText) return;
+    const GameManager* flow = Flow();
+    if (!flow || flow->gp != GamePhase::Perform || !isTally || !speedText || !Car() || !GearModel()) return;
+    const PathFollower* follower = Car()->pathFollower.get();
     const std::string& shown = speedText->text;
     int a = 0;
-    if (std::from_chars(shown.data(), shown.data() + shown.size(), a).ec != std::errc()) return;
-    const int target = Truncated(flow->player->pathFollower->speed * flow->playerMove->speedCurve);
+    if (!follower || std::from_chars(shown.data(), shown.data() + shown.size(), a).ec != std::errc()) return;
+    const int target = Truncated(follower->speed * GearModel()->speedCurve);
     if (a < target) speedText->text = std::to_string(a + TALLY_STEP);
 }
 
 void NitrogenPanel::ClickNitrogen() {
     if (nitrogenFxPrefab) eng::Instantiate(*nitrogenFxPrefab)->SetActive(true);
     const bool spent = SpendNewestCharge();
-    eng::Trace::Emit("nitro", {{"charges", eng::TraceInt(GameManager::instance->playerMove->nitrogenNum)},
-                               {"fired", eng::TraceBool(spent)}});
+    const int left = GearModel() ? GearModel()->nitrogenNum : 0;
+    eng::Trace::Emit("nitro", {{"charges", eng::TraceInt(left)}, {"fired", eng::TraceBool(spent)}});
     if (chromaticAberration) chromaticAberration->intensity = ABERRATION_PER_PULSE;
     StartRoutine(DownInterp(), DOWN_INTERP);
-    if (CameraManage* camera = GameManager::instance->cameraManage.get()) camera->NitrogenCamera();
+    if (CameraManage* camera = ChaseCamera()) camera->NitrogenCamera();
 }
 
 // Scans the icons from the newest down; passing the second icon means the charges are about
@@ -106,9 +112,8 @@ bool NitrogenPanel::SpendNewestCharge() {
         eng::Image* image = IconImage(*nitrogenParent->Child(i));
         if (image && image->sprite.name == nitrogenSprite2.name) {
             image->sprite = nitrogenSprite1;
-            GameManager& flow = *GameManager::instance;
-            flow.playerMove->UseNitrogen();
-            flow.player->SetTail2(true);
+            if (PlayerMove* move = GearModel()) move->UseNitrogen();
+            if (Player* car = Car()) car->SetTail2(true);
             if (IsInvoking(HIDE_TAIL)) CancelInvoke(HIDE_TAIL);
             Invoke(HIDE_TAIL, FLAME_HOLD, [this] { HideTail(); });
             return true;
@@ -122,7 +127,7 @@ bool NitrogenPanel::SpendNewestCharge() {
 }
 
 void NitrogenPanel::HideTail() {
-    if (Player* player = GameManager::instance->player.get()) player->SetTail2(false);
+    if (Player* car = Car()) car->SetTail2(false);
 }
 
 void NitrogenPanel::HidePanel() {

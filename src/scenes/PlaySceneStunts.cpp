@@ -1,6 +1,5 @@
 #include "scenes/PlaySceneStunts.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -23,11 +22,11 @@
 #include "platform/fx/TextLabel3D.h"
 #include "platform/path/BezierControls.h"
 #include "platform/path/BezierPath.h"
-#include "platform/path/RibbonMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CarPhysics.h"
 #include "scenes/PlayScene.h"
-#include "scenes/PlaySceneCamera.h"
+#include "scenes/SceneShapes.h"
+#include "scenes/StuntTrack.h"
 
 // Every place below is in the frame of the "stunts" root, which stands on the ground at the
 // end of the drag strip: x right, y up, z on along the race, in metres. Paths run where the
@@ -50,18 +49,10 @@ constexpr float JUMP_START_Z = -2.5f;
 const Vec3 RAMP_FOOT{0.0f, 0.0f, 0.0f};
 const Vec3 RAMP_LIP{0.0f, RAMP_SIZE.y, RAMP_SIZE.z};
 
-// The perform tracks: a deck with low rails, banked into its turns.
-const eng::RibbonShape DECK{7.0f, 0.6f, 4.0f};
-constexpr float BANK_PER_TURN = 0.6f;  // degrees of roll per degree of turn at an anchor
-constexpr float MAX_BANK = 38.0f;
-const Vec3 PERFORM_MARKER_SIZE{9.0f, 5.0f, 5.0f};
-constexpr float PILLAR_SPACING = 22.0f;  // m of deck between supports
-constexpr float PILLAR_FROM_HEIGHT = 2.5f;
-constexpr float PILLAR_WIDTH = 0.9f;
 constexpr float LANDING_RUN = 5.0f;  // m a jump path runs on past its landing, through the marker
 
 // The finish, where every track comes down onto the run-out, and the path end further on.
-constexpr float FINISH_Z = 380.0f;
+constexpr float FINISH_Z = 420.0f;
 constexpr float PATH_END_Z = FINISH_Z + 80.0f;
 const Vec3 LINE_MARKER_SIZE{16.0f, 4.0f, 2.0f};
 const Vec3 ROAD_SIZE{14.0f, 1.0f, 320.0f};
@@ -80,10 +71,6 @@ const Vec4 CONFETTI_COLOURS[] = {
     {1.0f, 0.25f, 0.30f, 1.0f}, {1.0f, 0.85f, 0.20f, 1.0f}, {0.25f, 0.65f, 1.0f, 1.0f}, {0.35f, 0.95f, 0.45f, 1.0f}};
 
 eng::MeshHandle Shape(eng::Mesh mesh) { return std::make_shared<const eng::Mesh>(std::move(mesh)); }
-eng::MaterialHandle Paint(const std::string& name, const Vec4& colour) {
-    return std::make_shared<eng::Material>(name, colour);
-}
-
 eng::GameObject* Child(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Vec3& at) {
     eng::GameObject* object = scene.CreateObject(name, &parent);
     object->localPosition = at;
@@ -163,56 +150,6 @@ struct Ride {
     }
 };
 
-// A perform track: the line its car rides (`ride`, anchors), the anchors of a loop that stays
-// level, the first anchor of the visible deck, and the anchor its jump path lands on.
-struct TrackPlan {
-    const char* name;
-    std::vector<Vec3> ride;
-    size_t deckFrom;
-    size_t landing;
-    std::vector<size_t> level;  // loop anchors: no bank
-};
-
-float SignedTurn(const Vec3& in, const Vec3& out) {
-    const eng::Vec2 a(in.x, in.z), b(out.x, out.z);
-    return glm::degrees(std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b)));
-}
-
-// Each inner anchor banks into its turn (a left turn, towards -x, raises the right edge: a
-// positive roll), in proportion to how far the track turns there.
-std::vector<float> BankRolls(const TrackPlan& plan) {
-    std::vector<float> rolls(plan.ride.size(), 0.0f);
-    for (size_t i = 1; i + 1 < plan.ride.size(); ++i) {
-        if (std::find(plan.level.begin(), plan.level.end(), i) != plan.level.end()) continue;
-        const float turn = SignedTurn(plan.ride[i] - plan.ride[i - 1], plan.ride[i + 1] - plan.ride[i]);
-        rolls[i] = std::clamp(turn * BANK_PER_TURN, -MAX_BANK, MAX_BANK);
-    }
-    return rolls;
-}
-
-// A loop in the track's running plane, climbing from `bottom` and coming down `sideStep` to
-// the right of it, as anchors every sixth of a turn.
-std::vector<Vec3> Loop(const Vec3& bottom, float radius, float sideStep) {
-    std::vector<Vec3> anchors;
-    for (int k = 0; k <= 6; ++k) {
-        const float a = glm::radians(60.0f * static_cast<float>(k));
-        anchors.push_back(bottom + Vec3(sideStep * static_cast<float>(k) / 6.0f, radius * (1.0f - std::cos(a)),
-                                        radius * std::sin(a)));
-    }
-    return anchors;
-}
-
-// A banked circle of right-hand turns from `entry` (heading +z), climbing `rise` over one turn.
-std::vector<Vec3> Carousel(const Vec3& entry, float radius, float rise) {
-    std::vector<Vec3> anchors;
-    for (int k = 0; k <= 8; ++k) {
-        const float a = glm::radians(45.0f * static_cast<float>(k));
-        anchors.push_back(entry + Vec3(radius * (1.0f - std::cos(a)), rise * static_cast<float>(k) / 8.0f,
-                                       radius * std::sin(a)));
-    }
-    return anchors;
-}
-
 std::vector<Vec3> Joined(std::initializer_list<std::vector<Vec3>> parts) {
     std::vector<Vec3> out;
     for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
@@ -230,14 +167,15 @@ const Vec3 PAST_FINISH{0.0f, 0.0f, FINISH_Z + 12.0f};
 
 // The fast track: high on the left, with a loop, restarting 6 m before its landing.
 TrackPlan FastTrack(const Ride& ride) {
-    const Vec3 landing{-16.0f, 22.0f, 140.0f}, next{-26.0f, 20.0f, 175.0f};
+    const Vec3 landing{-16.0f, 22.0f, 140.0f}, next{-30.0f, 21.0f, 170.0f};
     std::vector<Vec3> surface = Joined({LeadIn(landing, next, 6.0f),
-                                        {next, {-31.0f, 17.0f, 208.0f}, {-30.0f, 13.0f, 236.0f}},
-                                        Loop({-30.0f, 12.0f, 256.0f}, 13.0f, 8.0f),
-                                        {{-22.0f, 12.0f, 272.0f}, {-13.0f, 10.0f, 305.0f}, {-3.0f, 6.5f, 338.0f},
-                                         {1.0f, 2.5f, 362.0f}, FINISH_LINE, PAST_FINISH}});
+                                        {next, {-50.0f, 19.0f, 196.0f}, {-62.0f, 17.0f, 228.0f}, {-56.0f, 15.0f, 258.0f},
+                                         {-39.0f, 13.0f, 278.0f}, {-30.0f, 12.0f, 290.0f}},
+                                        Loop({-30.0f, 12.0f, 304.0f}, 13.0f),
+                                        {{-30.0f, 12.0f, 320.0f}, {-22.0f, 10.5f, 346.0f}, {-10.0f, 6.0f, 372.0f},
+                                         {-2.0f, 2.0f, 398.0f}, FINISH_LINE, PAST_FINISH}});
     TrackPlan plan{"perform_path_1", ride.Over(surface), 0, 1, {}};
-    for (size_t i = 5; i <= 11; ++i) plan.level.push_back(i);  // the loop's anchors
+    for (size_t i = 8; i <= 14; ++i) plan.loop.push_back(i);
     return plan;
 }
 
@@ -246,8 +184,8 @@ TrackPlan MiddleTrack(const Ride& ride) {
     const Vec3 landing{16.0f, 13.0f, 118.0f}, next{18.0f, 13.5f, 160.0f};
     std::vector<Vec3> surface = Joined({LeadIn(landing, next, 5.0f), {next},
                                         Carousel({18.0f, 14.0f, 196.0f}, 22.0f, 8.0f),
-                                        {{19.0f, 21.0f, 236.0f}, {13.0f, 15.0f, 280.0f}, {6.0f, 8.0f, 320.0f},
-                                         {1.5f, 3.0f, 352.0f}, FINISH_LINE, PAST_FINISH}});
+                                        {{19.0f, 21.0f, 236.0f}, {14.0f, 16.0f, 285.0f}, {7.0f, 10.0f, 330.0f},
+                                         {2.0f, 4.5f, 370.0f}, {0.0f, 1.5f, 398.0f}, FINISH_LINE, PAST_FINISH}});
     return TrackPlan{"perform_path_2", ride.Over(surface), 0, 1, {}};
 }
 
@@ -257,8 +195,8 @@ TrackPlan SlowTrack(const Ride& ride) {
     std::vector<Vec3> surface = {{0.0f, 0.0f, JUMP_START_Z}, RAMP_FOOT, RAMP_LIP, {0.0f, 7.0f, 34.0f},
                                  {0.0f, 6.0f, 54.0f},        {4.0f, 6.0f, 80.0f}, {9.0f, 6.5f, 115.0f},
                                  {2.0f, 7.0f, 150.0f},       {-8.0f, 7.0f, 185.0f}, {-6.0f, 6.0f, 220.0f},
-                                 {4.0f, 5.0f, 260.0f},       {6.0f, 4.0f, 300.0f},  {0.0f, 2.0f, 345.0f},
-                                 FINISH_LINE,                PAST_FINISH};
+                                 {4.0f, 5.0f, 260.0f},       {6.0f, 4.5f, 300.0f},  {0.0f, 3.5f, 345.0f},
+                                 {-3.0f, 1.8f, 385.0f},      FINISH_LINE,           PAST_FINISH};
     return TrackPlan{"perform_path_3", ride.Over(surface), 4, 4, {}};
 }
 
@@ -275,60 +213,6 @@ std::vector<Vec3> JumpArc(const Ride& ride, std::vector<Vec3> arc, const TrackPl
 
 eng::BezierPath* AddPath(eng::Scene& scene, eng::GameObject& parent, const std::string& name) {
     return Child(scene, parent, name, Vec3(0.0f))->AddComponent<eng::BezierPath>();
-}
-
-// The deck's anchors: the ride line brought down along the track's up at each anchor, so the
-// car's wheels sit on it through the banks and upside down in a loop.
-std::vector<Vec3> DeckAnchors(const eng::BezierPath& path, const TrackPlan& plan, float rideHeight) {
-    std::vector<Vec3> deck;
-    const eng::GameObject& owner = path.Owner();
-    for (size_t i = plan.deckFrom; i < plan.ride.size(); ++i) {
-        const Vec3 world = owner.TransformPoint(plan.ride[i]);
-        const float d = path.ClosestDistanceAlongPath(world);
-        const Vec3 up = path.RotationAtDistance(d, eng::EndOfPath::Stop) * Vec3(0.0f, 1.0f, 0.0f);
-        deck.push_back(owner.InverseTransformPoint(world - up * rideHeight));
-    }
-    return deck;
-}
-
-struct TrackLook {
-    eng::MaterialHandle deck;  // shared by every track; the camera fades it
-    eng::MaterialHandle concrete;
-    eng::MeshHandle pillar;  // a unit box standing on its base, scaled to each pillar
-};
-
-// Supports from the ground up under the deck wherever it runs high and right way up.
-void AddPillars(eng::Scene& scene, eng::GameObject& deck, const eng::BezierPath& deckPath, const TrackLook& look,
-                float groundY) {
-    for (float d = PILLAR_SPACING * 0.5f; d < deckPath.Length(); d += PILLAR_SPACING) {
-        const Vec3 top = deckPath.PointAtDistance(d, eng::EndOfPath::Stop);
-        const Vec3 up = deckPath.RotationAtDistance(d, eng::EndOfPath::Stop) * Vec3(0.0f, 1.0f, 0.0f);
-        const float height = top.y - groundY - 0.3f;
-        if (height < PILLAR_FROM_HEIGHT || up.y < 0.85f) continue;
-        eng::GameObject* pillar = scene.CreateObject("pillar", &deck);
-        pillar->SetPosition(Vec3(top.x, groundY, top.z));
-        pillar->localScale = Vec3(PILLAR_WIDTH, height, PILLAR_WIDTH);
-        pillar->AddComponent<eng::MeshRenderer>(look.pillar, look.concrete);
-    }
-}
-
-// A perform track: its path object carries the ride path, the marker and the deck, which has
-// its own path for the mesh, the camera's solid boxes and the pillars.
-eng::BezierPath* BuildTrack(eng::Scene& scene, eng::GameObject& root, const TrackPlan& plan, float rideHeight,
-                            const TrackLook& look) {
-    eng::BezierPath* path = AddPath(scene, root, plan.name);
-    path->SetAnchors(plan.ride);
-    const std::vector<float> rolls = BankRolls(plan);
-    path->SetAnchorRolls(rolls);
-    eng::GameObject& owner = path->Owner();
-    Marker(scene, owner, G::PERFORM_PATH, plan.ride[plan.landing], PERFORM_MARKER_SIZE);
-    eng::BezierPath* deckPath = AddPath(scene, owner, "deck");
-    deckPath->SetAnchors(DeckAnchors(*path, plan, rideHeight));
-    deckPath->SetAnchorRolls(std::vector<float>(rolls.begin() + static_cast<long>(plan.deckFrom), rolls.end()));
-    deckPath->Owner().AddComponent<eng::MeshRenderer>(Shape(eng::RibbonMesh::Build(*deckPath, DECK)), look.deck);
-    AddPerformOccluders(*deckPath, DECK.width);
-    AddPillars(scene, deckPath->Owner(), *deckPath, look, root.Position().y);
-    return path;
 }
 
 // ---- the pieces of the stretch ------------------------------------------------------------
@@ -358,8 +242,9 @@ struct Tracks {
 
 Tracks BuildTracks(eng::Scene& scene, eng::GameObject& root, const Ride& ride, const TrackLook& look, Player* player) {
     const TrackPlan fast = FastTrack(ride), middle = MiddleTrack(ride), slow = SlowTrack(ride);
-    Tracks tracks{BuildTrack(scene, root, fast, ride.height, look), BuildTrack(scene, root, middle, ride.height, look),
-                  BuildTrack(scene, root, slow, ride.height, look)};
+    Tracks tracks{BuildStuntTrack(scene, root, fast, ride.height, look),
+                  BuildStuntTrack(scene, root, middle, ride.height, look),
+                  BuildStuntTrack(scene, root, slow, ride.height, look)};
     eng::BezierPath* jump1 = AddPath(scene, root, "jump_1");
     jump1->SetAnchors(JumpArc(ride, {{-2.0f, 14.0f, 48.0f}, {-8.0f, 25.0f, 85.0f}, {-14.0f, 26.0f, 115.0f}}, fast));
     eng::BezierPath* jump2 = AddPath(scene, root, "jump_2");
@@ -480,7 +365,8 @@ void BuildPathEnd(eng::Scene& scene, eng::GameObject& root, Player* player) {
         ++n;
     }
     confetti->SetActive(false);
-    eng::GameObject* marshal = Child(scene, root, "marshal", Vec3(3.8f, 0.5f, PATH_END_Z - 14.0f));
+    // On the ground, so the sight line it casts from ankle height rises into the car's body.
+    eng::GameObject* marshal = Child(scene, root, "marshal", Vec3(3.8f, 0.0f, PATH_END_Z - 14.0f));
     marshal->localRotation = eng::Euler(0.0f, -90.0f, 0.0f);  // looks across the road
     auto* watch = marshal->AddComponent<CheckView>();
     if (player) {
