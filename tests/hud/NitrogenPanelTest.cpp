@@ -6,7 +6,7 @@
 
 #include "camera/CameraManage.h"
 #include "car/PathFollower.h"
-#include "hud/HudWorld.h"
+#include "hud/PlayWorld.h"
 #include "hud/NitrogenIconRow.h"
 #include "hud/NitrogenPanel.h"
 #include "platform/fx/Camera.h"
