@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include <iostream>
+
+#include "app/Runner.h"
+
+int main(int argc, char** argv) { return app::RunProgram(argc, argv, std::cout, std::cerr); }

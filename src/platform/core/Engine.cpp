@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/Log.h"
+#include "platform/core/Trace.h"
 
 namespace eng {
 namespace {
@@ -74,6 +75,7 @@ void Engine::LoadSceneNow(const std::string& name) {
     for (GameObject* root : Snapshot(scene_->roots_)) AwakeTree(*root);
     FinishStage();
     for (auto& [type, service] : services_) service->OnSceneLoaded();
+    Trace::Emit("scene", {{"name", TraceText(name)}});
 }
 
 Scene& Engine::ActiveScene() { return *scene_; }

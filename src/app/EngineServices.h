@@ -1,0 +1,52 @@
+#pragma once
+#include <filesystem>
+
+#include "app/RunConfig.h"
+
+namespace eng {
+class Engine;
+class SettingsStore;
+class Input;
+class ScriptedInputSource;
+class UiInputModule;
+class PhysicsWorld;
+class TweenSystem;
+class AudioService;
+class DeviceServices;
+class RenderService;
+}  // namespace eng
+
+namespace app {
+
+// The services of a game engine, for the code that drives it (the runner, tests, bots).
+// Each lives as long as its engine.
+struct GameServices {
+    std::filesystem::path dataFolder;
+    eng::SettingsStore* settings = nullptr;
+    eng::Input* input = nullptr;
+    // Timed presses of scripts, autoplay players and tests.
+    eng::ScriptedInputSource* script = nullptr;
+    eng::UiInputModule* ui = nullptr;
+    eng::PhysicsWorld* physics = nullptr;
+    eng::TweenSystem* tweens = nullptr;
+    eng::AudioService* audio = nullptr;
+    eng::DeviceServices* device = nullptr;
+    // The window and its renderer; null headless.
+    eng::RenderService* render = nullptr;
+};
+
+// Settings keys of the analytics SDKs' app ids and keys; empty or absent leaves that SDK off.
+inline constexpr const char* SOCIAL_APP_ID_KEY = "social_app_id";
+inline constexpr const char* SOCIAL_CLIENT_TOKEN_KEY = "social_client_token";
+inline constexpr const char* ATTRIBUTION_APP_ID_KEY = "attribution_app_id";
+inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = "attribution_dev_key";
+
+// Adds every service the game needs to `engine`, in frame-slot order: the settings store
+// on the resolved data folder, pointer input (a scripted source, and the window's events
+// unless headless), the HUD's input, physics, tweens, audio (silent headless), the device
+// services with their ids from the settings store, and unless headless the window with its
+// renderer. The engine must have no services yet. Throws StartupError when the window
+// (exit status 1) or the renderer's fonts and shaders (status 3) cannot be had.
+GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config);
+
+}  // namespace app

@@ -1,0 +1,204 @@
+#include "app/Runner.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <random>
+
+#include "app/AutoPlayDriver.h"
+#include "app/AutoPlayers.h"
+#include "app/EngineServices.h"
+#include "app/ScriptFile.h"
+#include "app/StartupError.h"
+#include "app/StopSignal.h"
+#include "app/TraceHub.h"
+#include "data/GameDataError.h"
+#include "flow/G.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderService.h"
+#include "platform/render/WindowEvents.h"
+#include "platform/store/Resources.h"
+#include "platform/store/SettingsStore.h"
+#include "scenes/GameScenes.h"
+
+namespace app {
+namespace {
+
+constexpr double TIME_EPSILON = 1e-6;
+
+// A fixed seed keeps headless runs repeatable; a window without --seed plays a new game.
+uint32_t SeedFor(const Options& options) {
+    return options.seedGiven || options.headless ? options.seed : std::random_device{}();
+}
+
+// Process-wide state of one run, put back when it ends.
+class RunScope {
+public:
+    explicit RunScope(const Options& options) {
+        eng::LogSink::SetQuiet(options.quiet);
+        eng::Resources::SetFolder(options.assets);
+        eng::Random::Seed(SeedFor(options));
+        G::dc = DataCenter();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+    ~RunScope() {
+        eng::Resources::SetFolder({});
+        eng::LogSink::SetQuiet(false);
+    }
+
+private:
+    StopSignal stop_;
+};
+
+std::function<double()> FrameTimer(const Options& options) {
+    if (options.headless) return [clock = eng::HeadlessClock(options.fps)] { return clock.NextFrame(); };
+    return [clock = eng::RealClock()]() mutable { return clock.NextFrame(); };
+}
+
+class GameRun {
+public:
+    GameRun(const Options& options, std::ostream& notes) : options_(options), notes_(notes) {}
+    RunOutcome Run();
+
+private:
+    bool OpenTrace(RunOutcome& outcome);
+    bool AddPresses(RunOutcome& outcome);
+    void Play();
+    void RequestScreenshot(double frameSeconds);
+    bool ShouldStop() const;
+    RunSummary Summary() const;
+    void ReportBadData(const GameDataError& error, RunOutcome& outcome) const;
+
+    const Options& options_;
+    std::ostream& notes_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    RunStats stats_;
+    std::unique_ptr<TraceHub> hub_;
+    // After the hub, so the engine's last events still reach the trace.
+    std::unique_ptr<eng::Engine> engine_;
+    GameServices services_;
+    bool screenshotAsked_ = false;
+    bool windowClosed_ = false;
+};
+
+RunOutcome GameRun::Run() {
+    RunOutcome outcome;
+    if (!OpenTrace(outcome)) return outcome;
+    engine_ = std::make_unique<eng::Engine>();
+    try {
+        services_ = BuildEngineServices(*engine_, RunConfig::From(options_));
+    } catch (const StartupError& error) {
+        return RunOutcome{error.ExitStatus(), error.what(), {}};
+    }
+    if (!AddPresses(outcome)) return outcome;
+    if (!options_.screenshot.empty() && !services_.render)
+        notes_ << "shiftline: --screenshot needs the renderer, which --headless leaves out; no screenshot is taken\n";
+    scenes::RegisterGameScenes(*engine_);
+    try {
+        engine_->LoadSceneNow(scenes::START_SCENE);
+        Play();
+    } catch (const GameDataError& error) {
+        ReportBadData(error, outcome);
+        return outcome;
+    }
+    services_.settings->Save();
+    outcome.summary = Summary();
+    return outcome;
+}
+
+bool GameRun::OpenTrace(RunOutcome& outcome) {
+    std::unique_ptr<eng::TraceWriter> writer;
+    if (!options_.trace.empty()) {
+        std::string error;
+        writer = eng::TraceWriter::Open(options_.trace, &error);
+        if (!writer) {
+            outcome = RunOutcome{EXIT_BAD_COMMAND_LINE, "--trace: " + error, {}};
+            return false;
+        }
+    }
+    hub_ = std::make_unique<TraceHub>(std::move(writer), stats_);
+    return true;
+}
+
+bool GameRun::AddPresses(RunOutcome& outcome) {
+    std::string error;
+    if (!options_.script.empty() && !LoadScriptFile(options_.script, *services_.script, error)) {
+        outcome = RunOutcome{EXIT_BAD_COMMAND_LINE, "--script: " + error, {}};
+        return false;
+    }
+    if (!options_.autoplay.empty())
+        services_.input->EmplaceSource<AutoPlayDriver>(AutoPlayers::Make(options_.autoplay));
+    return true;
+}
+
+void GameRun::Play() {
+    const std::function<double()> nextFrame = FrameTimer(options_);
+    while (!ShouldStop()) {
+        const double frameSeconds = nextFrame();
+        RequestScreenshot(frameSeconds);
+        engine_->Frame(frameSeconds);
+        if (services_.render && eng::TakeWindowEvents()) windowClosed_ = true;
+    }
+}
+
+// Asked before the first frame that reaches the screenshot's time, so that frame is the one saved.
+void GameRun::RequestScreenshot(double frameSeconds) {
+    if (screenshotAsked_ || options_.screenshot.empty() || !services_.render) return;
+    if (engine_->Clock().time + frameSeconds + TIME_EPSILON < options_.screenshotAt) return;
+    services_.render->RequestScreenshot(options_.screenshot);
+    screenshotAsked_ = true;
+}
+
+bool GameRun::ShouldStop() const {
+    if (options_.maxSeconds > 0.0 && engine_->Clock().time + TIME_EPSILON >= options_.maxSeconds) return true;
+    if (options_.races > 0 && stats_.Races() >= options_.races) return true;
+    return windowClosed_ || StopSignal::Raised();
+}
+
+RunSummary GameRun::Summary() const {
+    RunSummary summary;
+    summary.races = stats_.Races();
+    summary.wins = stats_.Wins();
+    summary.losses = stats_.Losses();
+    summary.money = G::dc.GetMoney();
+    summary.level = services_.settings->GetInt(G::LEVEL, 1);
+    summary.gameSeconds = engine_->Clock().time;
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return summary;
+}
+
+void GameRun::ReportBadData(const GameDataError& error, RunOutcome& outcome) const {
+    outcome = RunOutcome{EXIT_BAD_GAME_DATA, std::string("bad game data: ") + error.what(), {}};
+    if (services_.render)
+        eng::ShowErrorBox("Shiftline cannot start", outcome.message, services_.render->GetWindow().Handle());
+}
+
+}  // namespace
+
+RunOutcome RunGame(const Options& options, std::ostream& notes) {
+    if (options.balance) return RunOutcome{EXIT_BAD_COMMAND_LINE, "--balance is not available in this build yet", {}};
+    RunScope scope(options);
+    return GameRun(options, notes).Run();
+}
+
+int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    const ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        (parsed.exitCode == EXIT_NORMAL ? out : err) << parsed.message << std::flush;
+        return parsed.exitCode;
+    }
+    const RunOutcome outcome = RunGame(*parsed.options, err);
+    if (outcome.exitStatus != EXIT_NORMAL) {
+        err << "shiftline: " << outcome.message << std::endl;
+        return outcome.exitStatus;
+    }
+    out << outcome.summary.ToJson() << std::endl;
+    return EXIT_NORMAL;
+}
+
+}  // namespace app

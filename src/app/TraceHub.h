@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "app/RunStats.h"
+#include "platform/store/TraceWriter.h"
+
+namespace app {
+
+// Takes the game's trace events and debug-log lines for one run: every event goes to the
+// run's stats and, with the log lines as "log" events {text}, to the trace writer when
+// there is one. Only one hub may exist at a time; it clears both listeners when it goes.
+class TraceHub {
+public:
+    TraceHub(std::unique_ptr<eng::TraceWriter> writer, RunStats& stats);
+    TraceHub(const TraceHub&) = delete;
+    TraceHub& operator=(const TraceHub&) = delete;
+    ~TraceHub();
+
+private:
+    void OnEvent(const std::string& event, const eng::TraceFields& fields);
+
+    std::unique_ptr<eng::TraceWriter> writer_;
+    RunStats& stats_;
+};
+
+}  // namespace app

@@ -1,0 +1,72 @@
+#include "app/Runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/StoreTempFolder.h"
+
+namespace {
+
+struct Program {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Program RunShiftline(const StoreTempFolder& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {"shiftline", "--headless", "--quiet", "--data-dir", (folder.Path() / "data").string()});
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out;
+    std::ostringstream err;
+    Program p;
+    p.status = app::RunProgram(static_cast<int>(argv.size()), argv.data(), out, err);
+    p.out = out.str();
+    p.err = err.str();
+    return p;
+}
+
+TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
+    StoreTempFolder folder;
+    folder.Write("bad.txt", "0.5 start\n1.0 tap 10\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {{"--trace", (folder.Path() / "no/such/dir/t.jsonl").string()}, "shiftline: --trace: cannot open trace file"},
+        {{"--script", (folder.Path() / "bad.txt").string()},
+         "shiftline: --script: " + (folder.Path() / "bad.txt").string() +
+             ": line 2: a tap needs two canvas coordinates"},
+        {{"--balance"}, "shiftline: --balance is not available"},
+        {{"--races", "0"}, "shiftline: --races: expected a whole number, 1 or more, got '0'"},
+    };
+    for (const Case& c : cases) {
+        const Program p = RunShiftline(folder, c.args);
+        EXPECT_EQ(p.status, 2) << c.args[0];
+        EXPECT_NE(p.err.find(c.says), std::string::npos) << "wanted: " << c.says << "\ngot: " << p.err;
+        EXPECT_TRUE(p.out.empty()) << p.out;
+    }
+}
+
+TEST(Runner, StopsAtMaxSecondsOfGameTimeAndSavesTheSettings) {
+    StoreTempFolder folder;
+    const Program p = RunShiftline(folder, {"--max-seconds", "0.5", "--fps", "20"});
+    ASSERT_EQ(p.status, 0) << p.err;
+    ASSERT_FALSE(p.out.empty());
+    EXPECT_EQ(p.out.back(), '\n');
+    const std::string last = p.out.substr(p.out.rfind('\n', p.out.size() - 2) + 1);
+    EXPECT_EQ(last.rfind(R"({"races":0,"wins":0,"losses":0,)", 0), 0u) << last;
+    EXPECT_NE(last.find(R"("game_seconds":0.5,"wall_seconds":)"), std::string::npos) << last;
+    EXPECT_NE(folder.Read("data/settings.json").find("\"ints\""), std::string::npos) << "saved at exit";
+}
+
+TEST(Runner, AHeadlessScreenshotIsExplainedAndTheRunGoesOn) {
+    StoreTempFolder folder;
+    const Program p = RunShiftline(folder, {"--max-seconds", "0.1", "--screenshot", "s.png", "--screenshot-at", "0"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_NE(p.err.find("--screenshot needs the renderer"), std::string::npos) << p.err;
+}
+
+}  // namespace
