@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         world.dc.Load();
         RequireRaceable(*world.dc.gd);
     } catch (const GameDataError& error) {
-        FUZZ_REQUIRE(std::string(error.what()).find("game_data.json") != std::string::npos, "the message names the file");
+        FUZZ_REQUIRE(std::string(error.what()).find("game_data.json") != std::string::npos,
+                     "the message names the file");
         FUZZ_REQUIRE(world.dc.gd.has_value() == hadTable, "bad data keeps the previous table");
         FUZZ_REQUIRE(!hadTable || world.dc.gd->levels.size() == levelsBefore, "bad data keeps the previous table");
     }

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         movedAside = !aside.empty();
         if (movedAside) {
             FUZZ_REQUIRE(aside.size() == 1 && folder.Read(aside.front()) == text, "a bad file is kept as it was");
-            FUZZ_REQUIRE(!store.HasKey("") && !std::filesystem::exists(store.File()), "a bad file leaves the store empty");
+            FUZZ_REQUIRE(!store.HasKey("") && !std::filesystem::exists(store.File()),
+                         "a bad file leaves the store empty");
         }
     }
     if (movedAside) return 0;

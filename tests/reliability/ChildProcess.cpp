@@ -100,7 +100,8 @@ std::optional<std::string> ChildProcess::ReadLine(std::chrono::milliseconds time
             buffer_.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (!FillBuffer(static_cast<int>(std::max<int64_t>(left.count(), 0)))) return std::nullopt;
     }
 }
@@ -114,8 +115,7 @@ void ChildProcess::Kill() {
 int ChildProcess::Wait() {
     if (status_) return *status_;
     int raw = 0;
-    while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {}
     status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return *status_;
 }

@@ -46,7 +46,8 @@ public:
         ASSERT_TRUE(loaded) << "the game did not reach the play scene";
         ASSERT_EQ(*loaded, "loaded " + std::to_string(expected)) << "the start read another wallet";
         const std::vector<std::string> left = SavedSettings::Read(folder_.Path()).temporaries;
-        ASSERT_TRUE(left.empty()) << "the start left " << left.size() << " copies of cut-short saves, as " << left.front();
+        ASSERT_TRUE(left.empty()) << "the start left " << left.size() << " copies of cut-short saves, as "
+                                  << left.front();
     }
 
     // Lets a copy of the game credit from `from` for `delay`, kills it; the last amount it
@@ -118,7 +119,7 @@ TEST(CrashSafety, TheProgramKilledMidRunLeavesItsSettingsWhole) {
     StoreTempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     const std::vector<std::string> args = {SHIFTLINE_BINARY, "--headless", "--data-dir", data.string(),
-                                           "--autoplay", "perfect", "--quiet"};
+                                           "--autoplay",     "perfect",    "--quiet"};
     std::mt19937 random(SEED);
     std::uniform_int_distribution<int> delay(0, MAX_PROGRAM_MILLISECONDS);
     int money = 0;

@@ -39,8 +39,7 @@ void Say(const std::string& what, long number) {
 
 void AwaitKill(pid_t copy) {
     int status = 0;
-    while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(copy, &status, 0) < 0 && errno == EINTR) {}
     Say("ended", copy);
 }
 

@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, NumberOverflow, testing::ValuesIn(NUMBER_OVERFLOW
 // temporary copy of the settings in the data folder for good.
 TEST(CutShortSaves, TheirCopiesAreRemovedWhenTheStoreOpensAndNothingElse) {
     StoreTempFolder folder;
-    const std::vector<std::string> kept = {"settings.json", "settings.json.bad-20240101T000000Z", "other.json.tmp-AbCdEf",
-                                           "settings.jsonx.tmp-1"};
+    const std::vector<std::string> kept = {"settings.json", "settings.json.bad-20240101T000000Z",
+                                           "other.json.tmp-AbCdEf", "settings.jsonx.tmp-1"};
     for (const std::string& name : kept) folder.Write(name, "{}");
     folder.Write("settings.json.tmp-Q1w2E3", R"({"ints":{"Level":2}})");
     folder.Write("settings.json.tmp-", "");
