@@ -3,8 +3,22 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/core/Engine.h"
+#include "platform/fx/Camera.h"
+#include "platform/fx/DirectionalLight.h"
+#include "platform/fx/MeshBuilder.h"
+#include "platform/fx/MeshRenderer.h"
+#include "platform/fx/ParticleSystem.h"
+#include "platform/fx/PostProcessVolume.h"
+#include "platform/fx/TextLabel3D.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneAdapter.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace eng;
 
@@ -47,7 +61,7 @@ FrameDesc RaceLikeFrame(const MeshHandle& cube) {
         HudQuad quad;
         quad.rect = {Vec2(40.0f + (i % 8) * 125.0f, 100.0f + (i / 8) * 140.0f), Vec2(110.0f, 110.0f)};
         quad.picture = i % 3 == 0 ? "gear_slot" : i % 3 == 1 ? "button_green" : "coin";
-        quad.fillMethod = i % 4 == 0 ? FillMethod::Radial360 : FillMethod::None;
+        quad.fillMethod = i % 4 == 0 ? HudFill::Radial360 : HudFill::None;
         quad.fill = 0.6f;
         frame.hud.push_back(quad);
     }
@@ -102,6 +116,97 @@ void BM_DrawRaceFrame(benchmark::State& state) {
     state.counters["triangles"] = gpu.renderer->Stats().triangles;
 }
 BENCHMARK(BM_DrawRaceFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The same kind of race frame as a running scene: ~200 mesh renderers on carriers, a particle
+// effect, labels, and a HUD of 60 elements in nested groups, as the adapter will meet them.
+void BuildRaceScene(Scene& scene) {
+    GameObject* camera = scene.CreateObject("Main Camera");
+    camera->tag = Camera::MAIN_CAMERA_TAG;
+    camera->localPosition = Vec3(0.0f, 4.0f, -10.0f);
+    camera->localRotation = LookRotation(Vec3(0.0f, -0.25f, 1.0f));
+    camera->AddComponent<Camera>();
+    auto profile = PostProcessProfile::MakeStandard();
+    profile->Effect(PostProcessProfile::VIGNETTE).intensity = 0.4f;
+    camera->AddComponent<PostProcessVolume>(profile);
+    scene.CreateObject("Sun")->AddComponent<DirectionalLight>();
+    auto cube = std::make_shared<Mesh>(MeshBuilder::Box(Vec3(1.0f)));
+    auto solid = std::make_shared<Material>("Prop", Vec4(0.4f, 0.5f, 0.7f, 1.0f));
+    auto glass = std::make_shared<Material>("Glass", Vec4(0.6f, 0.8f, 1.0f, 0.5f));
+    for (int group = 0; group < 20; ++group) {
+        GameObject* carrier = scene.CreateObject("Carrier");
+        carrier->localPosition = Vec3(group % 2 == 0 ? -6.0f : 6.0f, 0.5f, group * 20.0f);
+        for (int i = 0; i < 10; ++i) {
+            GameObject* prop = carrier->CreateChild("Prop");
+            prop->localPosition = Vec3(0.0f, 0.0f, i * 2.0f);
+            prop->localRotation = Euler(0.0f, i * 7.0f, 0.0f);
+            prop->AddComponent<MeshRenderer>(cube, i == 0 ? glass : solid);
+        }
+    }
+    auto* smoke = scene.CreateObject("Smoke")->AddComponent<ParticleSystem>();
+    smoke->Emit(300);
+    for (int i = 0; i < 6; ++i)
+        scene.CreateObject("Label")->AddComponent<TextLabel3D>("x" + std::to_string(i + 1))->Owner().localPosition =
+            Vec3(0.0f, 1.0f, 40.0f + i * 10.0f);
+    GameObject* canvas = scene.CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    for (int panel = 0; panel < 4; ++panel) {
+        GameObject* group = canvas->CreateChild("Panel");
+        group->AddComponent<RectTransform>()->SetLayout(
+            RectLayout{Vec2(0.0f), Vec2(1.0f), Vec2(0.5f), Vec2(0.0f), Vec2(0.0f)});
+        group->AddComponent<CanvasGroup>()->SetAlpha(0.9f);
+        for (int i = 0; i < 15; ++i) {
+            GameObject* element = group->CreateChild("Element");
+            element->AddComponent<RectTransform>()->SetLayout(RectLayout{
+                Vec2(0.0f), Vec2(0.0f), Vec2(0.5f), Vec2(80.0f + i * 64.0f, 200.0f + panel * 400.0f), Vec2(110.0f)});
+            if (i % 3 == 2) {
+                element->AddComponent<Text>()->text = "Speed 188";
+            } else {
+                auto* image = element->AddComponent<Image>();
+                image->sprite.name = i % 3 == 0 ? "gear_slot" : "coin";
+                image->SetFillAmount(i % 4 == 0 ? 0.6f : 1.0f);
+            }
+        }
+    }
+}
+
+struct RaceScene {
+    Engine engine;
+    SceneAdapter adapter;
+    FrameDesc frame;
+    RaceScene() {
+        engine.RegisterScene("Race", BuildRaceScene);
+        engine.LoadSceneNow("Race");
+    }
+};
+
+// The adapter alone: walking the scenes and filling the lists, no GPU.
+void BM_AdapterFill(benchmark::State& state) {
+    RaceScene race;
+    for (auto _ : state) {
+        race.adapter.Fill(race.engine, race.frame);
+        benchmark::DoNotOptimize(race.frame.meshes.data());
+    }
+    state.counters["meshes"] = static_cast<double>(race.frame.meshes.size());
+    state.counters["hud"] = static_cast<double>(race.frame.hud.size());
+}
+BENCHMARK(BM_AdapterFill)->Unit(benchmark::kMicrosecond);
+
+// The GPU side of the same frame: drawn from the adapted lists, which are filled once.
+void BM_DrawAdaptedFrame(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    if (!gpu.renderer) {
+        state.SkipWithError("no OpenGL ES 3.0 context");
+        return;
+    }
+    RaceScene race;
+    race.adapter.Fill(race.engine, race.frame);
+    for (auto _ : state) {
+        gpu.renderer->Draw(race.frame, glm::ivec2(540, 960));
+        gpu.renderer->ReadPixels();
+    }
+    state.counters["draw_calls"] = gpu.renderer->Stats().drawCalls;
+}
+BENCHMARK(BM_DrawAdaptedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAssets(benchmark::State& state) {
     for (auto _ : state) {

@@ -15,6 +15,7 @@
 #include "app/TraceHub.h"
 #include "data/GameDataError.h"
 #include "flow/G.h"
+#include "hud/DevPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -43,10 +44,12 @@ public:
         eng::Resources::SetFolder(options.assets);
         eng::Random::Seed(SeedFor(options));
         G::dc = DataCenter();
+        DevPanel::enabled = options.dev;
     }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
     ~RunScope() {
+        DevPanel::enabled = false;
         eng::Resources::SetFolder({});
         eng::LogSink::SetQuiet(false);
     }

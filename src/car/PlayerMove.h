@@ -1,6 +1,84 @@
 #pragma once
+#include "car/CarCurGrade.h"
+#include "platform/anim/TweenHandle.h"
 #include "platform/core/Component.h"
+#include "platform/math/Math.h"
 
-// The gear and speed model of the player's car.
-// Placeholder: only what the flow controller and the HUD hub call, until the real one lands.
-class PlayerMove : public eng::Component {};
+namespace eng {
+class Animator;
+class RigidBody;
+}  // namespace eng
+struct CarRankData;
+class Wheel;
+
+// The gear and speed model of the player's car: turns the engaged gear into drive on the four
+// wheels from the gear's speed bands, cuts the drive at the gear's top speed, heats the engine
+// while a gear is held over its right-switch window and blows it up past the limit, decides
+// whether a shift is accepted, counts nitro charges, and switches the car between driving on
+// its wheels and riding its carrier's path. Speeds are km/h, velocities m/s.
+class PlayerMove : public eng::Component {
+public:
+    static constexpr float OVERHEAT_LIMIT = 6.0f;       // gauge value past which the engine blows
+    static constexpr float OVERHEAT_MARGIN = 1.0f;      // km/h over the window before heating
+    static constexpr float START_MOVE_FORCE = 20.0f;    // drive multiplier of the run-out
+    static constexpr double GAME_END_DELAY = 3.0;       // s from the blow-up to the fail panel
+    static constexpr float NITRO_BOOST_MIN = 10.0f;     // m/s of path speed per nitro charge
+    static constexpr float NITRO_BOOST_MAX = 13.0f;
+
+    eng::Ref<eng::GameObject> player;                   // own object (Start)
+    CarCurGrade carCurGrade = CarCurGrade::Grade_0;
+    eng::Ref<eng::RigidBody> rg;                        // own rigid body (Start)
+    eng::Ref<Wheel> wheelFLCollider;
+    eng::Ref<Wheel> wheelFRCollider;
+    eng::Ref<Wheel> wheelBLCollider;
+    eng::Ref<Wheel> wheelBRCollider;
+    float force = 0.0f;                                 // drive multiplier: N·m of torque per factor
+    float aimAcceleration = 0.0f;                       // factor of the current band
+    float overheated = 0.0f;                            // overheat gauge, 0 to OVERHEAT_LIMIT
+    float speedCurve = eng::KMH_PER_MS;           // m/s to km/h
+    int nitrogenNum = 0;                                // nitro charges, 0 to GradeCount
+    float speed = 0.0f;                                 // km/h at the last physics step
+
+    float Speed() const { return speed; }
+    // Engages gear `index`; true when the shift is accepted (see IsChangeCarCurGradeFail).
+    bool ChangeCarCurGrade(int index);
+    // Judges the gear just set: true when accepted (always for neutral); false when the car is
+    // slower than the gear's minSpeed, which drops it into neutral. True means success.
+    bool IsChangeCarCurGradeFail();
+    // One more charge unless GradeCount are held; true when one was added.
+    bool AddNitrogenNum();
+    // Spends a charge and speeds the carrier's path follower up; nothing without a charge.
+    void UseNitrogen();
+    // Hands the car over to its carrier's path: no drive, no velocity, no gravity, frozen.
+    void StopMove();
+    // Gives the car back to its wheels moving forward at `speed` m/s.
+    void startMove(float speed);
+    // Zeroes the drive.
+    void Brake();
+    // Timed call after the blow-up: the fail panel.
+    void GameEnd();
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SetAimAcceleration(float velocity);
+    float VelocityLimit(float drive);
+    void OverHeatJudge();
+    void BlowUp();
+    void ShowTailAndDust();
+    void GameReady();
+    bool Revving() const;
+    void StopRevShake();
+    eng::GameObject* BodyPivot() const;
+    void SetDriveOnWheels(float drive);
+    void SetDampingOnWheels(bool run);
+    eng::Animator* BodyModelAnimator() const;
+    int GradeCount() const;
+    // The gear's speed bands, or null when the table has no usable record for it.
+    static const CarRankData* RankOf(CarCurGrade grade);
+
+    eng::TweenHandle revShake_;
+};

@@ -1,9 +1,18 @@
 #pragma once
 #include "platform/core/Component.h"
 
-// The simple result screen with its retry button.
-// Placeholder: only what the flow controller and the HUD hub call, until the real one lands.
+namespace eng {
+class Button;
+}
+
+// A plain result screen with a retry and a continue button, shown by the flow controller's
+// ShowResult. The scene binds both buttons; the code only keeps them.
 class ResultUI : public eng::Component {
 public:
-    void ShowResult() {}
+    eng::Ref<eng::Button> retryButton;
+    eng::Ref<eng::Button> continueButton;
+
+    void ShowResult();
+    // The retry button: a tap sound, then the same level again.
+    void Retry();
 };

@@ -1,13 +1,10 @@
 #include <memory>
 
 #include "platform/core/Scene.h"
-#include "platform/fx/Camera.h"
 #include "platform/fx/DirectionalLight.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/MeshBuilder.h"
 #include "platform/fx/MeshRenderer.h"
-#include "platform/fx/PostProcessProfile.h"
-#include "platform/fx/PostProcessVolume.h"
 #include "scenes/PlayScene.h"
 
 namespace scenes {
@@ -18,19 +15,7 @@ namespace {
 const eng::Vec2 GROUND_SIZE{400.0f, 3000.0f};
 const eng::Vec3 GROUND_CENTRE{0.0f, 0.0f, 1200.0f};
 const eng::Vec4 GROUND_COLOUR{0.36f, 0.52f, 0.30f, 1.0f};
-const eng::Vec3 CAMERA_POSITION{0.0f, 3.2f, -8.5f};
-constexpr float CAMERA_PITCH = 12.0f;  // degrees down towards the car at the line
-const eng::Vec4 SKY_COLOUR{0.47f, 0.70f, 0.93f, 1.0f};
 const eng::Vec3 SUN_ANGLES{50.0f, -30.0f, 0.0f};
-
-void MainCamera(eng::Scene& scene) {
-    eng::GameObject* object = scene.CreateObject("Main Camera");
-    object->tag = eng::Camera::MAIN_CAMERA_TAG;
-    object->localPosition = CAMERA_POSITION;
-    object->localRotation = eng::Euler(CAMERA_PITCH, 0.0f, 0.0f);
-    object->AddComponent<eng::Camera>()->clearColor = SKY_COLOUR;
-    object->AddComponent<eng::PostProcessVolume>(eng::PostProcessProfile::MakeStandard());
-}
 
 void Sun(eng::Scene& scene) {
     eng::GameObject* object = scene.CreateObject("Directional Light");
@@ -48,7 +33,6 @@ void Ground(eng::Scene& scene) {
 }  // namespace
 
 void BuildPlayWorld(PlaySceneParts& parts) {
-    MainCamera(parts.scene);
     Sun(parts.scene);
     Ground(parts.scene);
 }

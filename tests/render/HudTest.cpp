@@ -43,7 +43,7 @@ std::vector<HudDraw> RaceHud() {
     hud.push_back(bar);
     HudQuad progress = Image("progress_fill", Vec2(140, 1660), Vec2(800, 48));
     progress.fill = 0.55f;
-    progress.fillMethod = FillMethod::Horizontal;
+    progress.fillMethod = HudFill::Horizontal;
     hud.push_back(progress);
     hud.push_back(Image("marker_ai", Vec2(500, 1690), Vec2(80, 104)));
     hud.push_back(Image("marker_player", Vec2(560, 1690), Vec2(80, 104)));
@@ -58,7 +58,7 @@ std::vector<HudDraw> RaceHud() {
     hud.push_back(Image("heat_frame", Vec2(290, 450), Vec2(500, 50)));
     HudQuad heat = Image("heat_fill", Vec2(298, 456), Vec2(484, 38));
     heat.fill = 0.7f;
-    heat.fillMethod = FillMethod::Horizontal;
+    heat.fillMethod = HudFill::Horizontal;
     hud.push_back(heat);
     hud.push_back(Image("icon_heat", Vec2(220, 430), Vec2(90, 90)));
     hud.push_back(Image("gear_gate", Vec2(200, 60), Vec2(520, 370)));
@@ -103,7 +103,8 @@ TEST_F(HudAssets, EveryHudPictureIsInTheAtlas) {
           "charge_slot", "charge_full", "charge_fly", "popup_perfect", "popup_good", "popup_late", "popup_stopped",
           "nitro_icon", "nitro_icon_spent", "nitro_button", "nitro_fx", "coin", "money_icon", "traffic_housing",
           "light_off", "light_red", "light_yellow", "light_green", "go_sign", "icon_settings", "icon_close",
-          "icon_play", "icon_retry", "star", "badge_x2", "glow", "shadow"}) {
+          "icon_play", "icon_retry", "star", "badge_x2", "glow", "shadow", "button_purple", "switch_on", "switch_off",
+          "icon_sound", "icon_haptics", "stick_base", "stick_knob"}) {
         const Picture* picture = assets->FindPicture(name);
         ASSERT_NE(picture, nullptr) << name;
         EXPECT_GT(picture->size.x, 0.0f) << name;
@@ -111,6 +112,9 @@ TEST_F(HudAssets, EveryHudPictureIsInTheAtlas) {
     }
     EXPECT_EQ(assets->FindPicture(""), assets->FindPicture("white"));
     EXPECT_EQ(assets->FindPicture("no_such_picture"), nullptr);
+    std::string error;
+    auto path = std::filesystem::path(SHIFTLINE_BINARY).parent_path() / "render_atlas.png";
+    EXPECT_TRUE(WritePng(assets->Atlas(), path.string(), &error)) << error;  // for a look at every picture
 }
 
 TEST_F(HudAssets, PopupWordsAreOpaqueInTheMiddleAndClearAtTheEdges) {
@@ -137,7 +141,7 @@ TEST_F(HudAssets, SlicedPictureMakesNinePatchesAndKeepsItsCorners) {
 
 TEST_F(HudAssets, EmptyOrHiddenElementsDrawNothing) {
     HudQuad unfilled = Image("white", Vec2(0), Vec2(100));
-    unfilled.fillMethod = FillMethod::Radial360;
+    unfilled.fillMethod = HudFill::Radial360;
     unfilled.fill = 0.0f;
     HudQuad transparent = Image("white", Vec2(0), Vec2(100));
     transparent.alpha = 0.0f;
@@ -202,4 +206,39 @@ TEST(Hud, RaceHudDrawsOverTheScene) {
     Vec4 empty = Mean(image, 320, rowY - 2, 400, rowY + 2);
     EXPECT_GT(filled.z, 0.6f) << "cyan where filled";
     EXPECT_LT(Luma(empty), Luma(filled) * 0.6f) << "dark track past the fill";
+}
+
+// A contact sheet of the whole atlas: each picture in its own cell over a flat backdrop must
+// change its cell, so no name draws blank. The sheet is written for a look at the art.
+TEST(Hud, EveryPictureShowsOnItsCell) {
+    REQUIRE_GPU(gpu);
+    const std::vector<std::string> names = gpu.renderer->Assets().PictureNames();
+    constexpr int COLUMNS = 8;
+    const Vec2 cell(1080.0f / COLUMNS, 1920.0f / 12.0f);
+    ASSERT_LE(names.size(), 12u * COLUMNS);
+    FrameDesc frame;
+    frame.fog.enabled = false;
+    HudQuad backdrop = Image("white", Vec2(0.0f), Vec2(1080.0f, 1920.0f));
+    backdrop.color = Vec4(0.5f, 0.5f, 0.5f, 1.0f);
+    frame.hud.push_back(backdrop);
+    for (size_t i = 0; i < names.size(); ++i) {
+        Vec2 min(static_cast<float>(i % COLUMNS) * cell.x, 1920.0f - static_cast<float>(i / COLUMNS + 1) * cell.y);
+        frame.hud.push_back(Image(names[i].c_str(), min + cell * 0.1f, cell * 0.8f));
+    }
+    gpu.renderer->Draw(frame, glm::ivec2(540, 960));
+    PixelImage sheet = gpu.renderer->ReadPixels();
+    ASSERT_NEAR(Luma(sheet.At(539, 959)), 0.5f, 0.02f) << "the backdrop covers the sheet";
+    std::string error;
+    EXPECT_TRUE(WritePng(sheet, (std::filesystem::path(SHIFTLINE_BINARY).parent_path() / "render_pictures.png").string(),
+                         &error))
+        << error;
+    for (size_t i = 0; i < names.size(); ++i) {
+        // Half scale: the canvas is drawn on 540 x 960 pixels.
+        int x0 = static_cast<int>(i % COLUMNS * cell.x / 2), y0 = static_cast<int>(i / COLUMNS * cell.y / 2);
+        int changed = 0;
+        for (int y = y0; y < y0 + static_cast<int>(cell.y / 2); ++y)
+            for (int x = x0; x < x0 + static_cast<int>(cell.x / 2); ++x)
+                changed += glm::length(Vec3(sheet.At(x, y)) - Vec3(0.5f)) > 0.1f;
+        EXPECT_GT(changed, 100) << names[i] << " draws (almost) nothing";
+    }
 }

@@ -28,7 +28,9 @@ eng::FrameDesc BoxScene(const eng::MeshHandle& box, const eng::MeshHandle& marke
 
 }  // namespace rendertest
 
-// Skips the test cleanly where no ES 3.0 context can be had.
-#define REQUIRE_GPU(gpu)                                                   \
-    auto& gpu = rendertest::SharedGpu();                                   \
-    if (!gpu.renderer) GTEST_SKIP() << "no OpenGL ES 3.0: " << gpu.problem
+// Skips the test cleanly where no ES 3.0 context can be had. The shared context is made current
+// again, since a window-service test of the same program may have made its own.
+#define REQUIRE_GPU(gpu)                                                      \
+    auto& gpu = rendertest::SharedGpu();                                      \
+    if (!gpu.renderer) GTEST_SKIP() << "no OpenGL ES 3.0: " << gpu.problem; \
+    gpu.window->MakeCurrent()

@@ -58,4 +58,12 @@ void Lamp(Painter& p, Vec2 center, float radius, uint32_t color, bool lit) {
     p.Fill(gloss, Vec4(1.0f, 1.0f, 1.0f, lit ? 0.35f : 0.12f));
 }
 
+void Symbol(ArtBook& book, const char* name, const Shape& shape) {
+    Painter p(112, 112);
+    SoftShadow(p, shape, 3.0f, 5.0f, 0.4f);
+    p.Fill(Grow(shape, 4.0f), Rgb(0x1b1e2e));
+    GlossyFill(p, shape, Rgb(0xffffff), Rgb(0xc9d3e6), 0.0f);
+    book.Add(name, p);
+}
+
 }  // namespace eng

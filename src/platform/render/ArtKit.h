@@ -38,6 +38,8 @@ void RaisedButton(Painter& p, Vec2 center, Vec2 half, float radius, uint32_t lig
 // A word with a drop shadow, an outline and a vertical gradient from top to bottom.
 void OutlinedWord(Painter& p, const Font& font, const std::string& text, float size, Vec2 center, Vec4 top,
                   Vec4 bottom, Vec4 outline, float outlineWidth);
+// A white symbol with a dark rim on a 112 x 112 picture, for icons over buttons.
+void Symbol(ArtBook& book, const char* name, const Shape& shape);
 // A round lamp of colour; unlit lamps are dark glass with a faint tint.
 void Lamp(Painter& p, Vec2 center, float radius, uint32_t color, bool lit);
 
@@ -46,5 +48,6 @@ void PaintGearArt(ArtBook& book);
 void PaintGaugeArt(ArtBook& book);
 void PaintIconArt(ArtBook& book);
 void PaintPopupArt(ArtBook& book);
+void PaintControlArt(ArtBook& book);
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "platform/fx/Mesh.h"
 #include "platform/math/Math.h"
+#include "platform/ui/Rect.h"
 
 namespace eng {
 
@@ -41,13 +42,14 @@ struct SkyDesc {
 };
 
 // Places in PostDesc::intensities, as the post-processing profile orders its effects.
-enum PostEffect { POST_COLOR_GRADING = 0, POST_CHROMATIC_ABERRATION = 1, POST_VIGNETTE = 2,
+enum PostSlot { POST_COLOR_GRADING = 0, POST_CHROMATIC_ABERRATION = 1, POST_VIGNETTE = 2,
                   POST_LENS_DISTORTION = 3 };
 
 // Colour grading, chromatic aberration and vignette run 0..1; lens distortion -100..100
-// (positive bulges, negative pinches). Zero leaves the picture untouched.
+// (negative bends like a barrel, positive like a pincushion). Zero leaves the picture untouched.
 struct PostDesc {
     std::array<float, 4> intensities{};
+    Vec3 vignetteColor{0.0f};  // what the screen edges fade to
 };
 
 struct MeshDraw {
@@ -81,14 +83,12 @@ struct LabelDraw {
     bool bold = true;
 };
 
-// HUD rectangles are in canvas units: origin at the bottom-left corner, X right, Y up,
-// 1080 x 1920 at the reference resolution.
-struct Rect {
-    Vec2 min{0.0f};
-    Vec2 size{0.0f};
-};
+// HUD rectangles (eng::Rect, shared with the HUD model) are in canvas units: origin at the
+// bottom-left corner, X right, Y up, 1080 x 1920 at the reference resolution.
 
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+// How a HUD picture is cut by its fill amount. The HUD model's Image::FillMethod has no
+// "none" and no vertical fill, so the draw list keeps its own enumeration.
+enum class HudFill { None, Horizontal, Vertical, Radial360 };
 
 struct HudQuad {
     Rect rect;
@@ -96,8 +96,8 @@ struct HudQuad {
     Vec4 color{1.0f};
     float alpha = 1.0f;       // group alpha of the enclosing canvas groups
     float fill = 1.0f;        // 0..1 of the picture shown
-    FillMethod fillMethod = FillMethod::None;  // horizontal from the left, vertical from the
-                                               // bottom, radial clockwise from the top
+    HudFill fillMethod = HudFill::None;  // horizontal from the left, vertical from the bottom,
+                                         // radial clockwise from the top
     float rotation = 0.0f;    // degrees, counter-clockwise about the pivot
     Vec2 pivot{0.5f, 0.5f};   // fraction of the rect
 };

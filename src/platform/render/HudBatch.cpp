@@ -15,12 +15,12 @@ void PackColor(const Vec4& color, float alpha, uint8_t out[4]) {
     for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(std::lround(c[i] * 255.0f));
 }
 
-int FillKind(FillMethod method) {
+int FillKind(HudFill method) {
     switch (method) {
-        case FillMethod::Horizontal: return HudBatch::FILL_HORIZONTAL;
-        case FillMethod::Vertical: return HudBatch::FILL_VERTICAL;
-        case FillMethod::Radial360: return HudBatch::FILL_RADIAL;
-        case FillMethod::None: break;
+        case HudFill::Horizontal: return HudBatch::FILL_HORIZONTAL;
+        case HudFill::Vertical: return HudBatch::FILL_VERTICAL;
+        case HudFill::Radial360: return HudBatch::FILL_RADIAL;
+        case HudFill::None: break;
     }
     return HudBatch::PICTURE;
 }
@@ -53,7 +53,7 @@ void HudBatch::AddQuad(const HudQuad& quad, const RenderAssets& assets) {
         return;
     }
     float fill = std::clamp(quad.fill, 0.0f, 1.0f);
-    bool filled = quad.fillMethod != FillMethod::None;
+    bool filled = quad.fillMethod != HudFill::None;
     if ((filled && fill <= 0.0f) || quad.color.w * quad.alpha <= 0.0f) return;
     pivotPoint_ = quad.rect.min + quad.pivot * quad.rect.size;
     float angle = glm::radians(quad.rotation);

@@ -107,14 +107,6 @@ Shape Cog(Vec2 c, float outer, float inner, int teeth) {
     return Subtract(shape, Circle(c, inner * 0.42f));
 }
 
-void Symbol(ArtBook& book, const char* name, const Shape& shape) {
-    Painter p(112, 112);
-    SoftShadow(p, shape, 3.0f, 5.0f, 0.4f);
-    p.Fill(Grow(shape, 4.0f), Rgb(0x1b1e2e));
-    GlossyFill(p, shape, Rgb(0xffffff), Rgb(0xc9d3e6), 0.0f);
-    book.Add(name, p);
-}
-
 void Symbols(ArtBook& book) {
     Vec2 c(56.0f);
     Symbol(book, "icon_settings", Cog(c, 46.0f, 30.0f, 8));

@@ -37,7 +37,7 @@ bool RenderAssets::Assemble(std::string* error) {
     auto regular = std::async(std::launch::async, [this]() { regularGlyphs_->Bake(); });
     auto bold = std::async(std::launch::async, [this]() { boldGlyphs_->Bake(); });
     std::vector<std::future<std::vector<PictureArt>>> groups;
-    for (auto paint : {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt}) {
+    for (auto paint : {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt, PaintControlArt}) {
         groups.push_back(std::async(std::launch::async, [this, paint]() {
             ArtBook book(*bold_);
             paint(book);

@@ -11,6 +11,8 @@ namespace eng {
 
 // The render slot of the frame: asks its source to fill the frame's draw lists, draws them,
 // takes a requested screenshot and presents. Headless runs simply do not add it.
+// Superseded by WindowService, which fills the frame from the scenes itself and owns the
+// window's events; kept while the program runner still builds this one.
 class RenderService : public EngineService {
 public:
     using FrameSource = std::function<void(FrameDesc&)>;

@@ -220,6 +220,7 @@ precision highp float;
 in vec2 v_uv;
 uniform sampler2D u_scene;
 uniform vec4 u_intensity;
+uniform vec3 u_vignetteColor;
 uniform float u_aspect;
 out vec4 o_color;
 vec2 Distort(vec2 uv) {
@@ -248,7 +249,7 @@ void main() {
     }
     if (u_intensity.z != 0.0) {
         float d = length(v_uv - 0.5) * 1.41421356;
-        c *= 1.0 - clamp(u_intensity.z * 1.4, 0.0, 1.0) * smoothstep(0.25, 1.0, d);
+        c = mix(c, u_vignetteColor, clamp(u_intensity.z * 1.4, 0.0, 1.0) * smoothstep(0.25, 1.0, d));
     }
     o_color = vec4(c, 1.0);
 }

@@ -24,9 +24,19 @@ bool Fail(std::string* error, const std::string& what) {
     return false;
 }
 
+// The hint overrides SDL_VIDEODRIVER for this start only, so a later window of the process is
+// not made offscreen by it. A video system already running keeps its driver.
+bool InitOffscreenVideo() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    bool ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    return ready;
+}
+
 // The context must really be ES 3.0 or later: epoxy would happily hand back a desktop one.
 // Without a display (CI, a server) SDL's offscreen driver still gives an EGL context.
-bool InitVideo() {
+bool InitVideo(bool offscreen) {
+    if (offscreen) return InitOffscreenVideo();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
     if (SDL_getenv("SDL_VIDEODRIVER") != nullptr) return false;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -45,14 +55,14 @@ bool IsEs3Context(std::string* error) {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
-    if (!InitVideo()) {
+    if (!InitVideo(options.offscreen)) {
         Fail(error, "SDL video");
         return nullptr;
     }
     RequestEs30();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    flags |= options.hidden || options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!window) {
@@ -91,5 +101,7 @@ glm::ivec2 Window::LogicalSize() const {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 }  // namespace eng

@@ -15,6 +15,9 @@ struct WindowOptions {
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;
+    // SDL's offscreen driver even where a display exists: nothing is shown, the picture is
+    // only read back (tests, screenshots of headless runs).
+    bool offscreen = false;
 };
 
 // An SDL window with a current OpenGL ES 3.0 context. Works with a display, under Xvfb and
@@ -31,6 +34,8 @@ public:
     glm::ivec2 DrawableSize() const;
     glm::ivec2 LogicalSize() const;
     void Present();
+    // Makes this window's GL context the current one, for a process with several windows.
+    void MakeCurrent();
     SDL_Window* Handle() const { return window_; }
 
 private:

@@ -52,10 +52,22 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
     return Vec2(scaled.x, screenSize_.y - scaled.y);
 }
 
+// Elements laid out while the scene was being built, before the canvas had a rect, were
+// placed against the canvas object's bare origin; they keep those anchored positions.
+RectTransform* Canvas::AddRect() {
+    std::vector<std::pair<RectTransform*, Vec2>> placed;
+    for (const auto& child : Owner().Children())
+        if (RectTransform* element = child->GetComponent<RectTransform>())
+            placed.emplace_back(element, Vec2(child->localPosition));
+    RectTransform* rect = Owner().AddComponent<RectTransform>();
+    for (auto& [element, position] : placed) element->SetAnchoredPosition(position);
+    return rect;
+}
+
 // The canvas element spans the whole canvas, its pivot at the centre.
 void Canvas::Layout() {
     RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect) rect = Owner().AddComponent<RectTransform>();
+    if (!rect) rect = AddRect();
     const Vec2 size = Size();
     rect->SetLayout(RectLayout{Vec2(0.0f), Vec2(0.0f), Vec2(0.5f), 0.5f * size, size});
 }

@@ -9,6 +9,7 @@ namespace eng {
 
 class Button;
 class Graphic;
+class RectTransform;
 
 // A control found by name, and where to tap it.
 struct ControlPoint {
@@ -66,6 +67,7 @@ public:
 
 private:
     void Layout();
+    RectTransform* AddRect();
 
     Vec2 screenSize_{REFERENCE_WIDTH, REFERENCE_HEIGHT};
 };

@@ -50,5 +50,20 @@ TEST(Canvas, TakesTheScreenSizeFromInputEachFrame) {
     EXPECT_EQ(s.canvas->ScreenSize(), Vec2(720.0f, 1280.0f));
 }
 
+TEST(Canvas, ElementsLaidOutWhileTheSceneIsBuiltKeepTheirPlace) {
+    Engine engine;
+    engine.RegisterScene("hud", [](Scene& scene) {
+        GameObject* canvas = scene.CreateObject("Canvas");
+        canvas->AddComponent<Canvas>();
+        GameObject* badge = canvas->CreateChild("Badge");
+        badge->AddComponent<RectTransform>()->SetLayout(
+            RectLayout{Vec2(0.0f), Vec2(0.0f), Vec2(0.0f), Vec2(40.0f, 1700.0f), Vec2(300.0f, 160.0f)});
+    });
+    engine.LoadSceneNow("hud");
+    const RectTransform* badge = engine.Find("Badge")->GetComponent<RectTransform>();
+    EXPECT_EQ(badge->AnchoredPosition(), Vec2(40.0f, 1700.0f));
+    EXPECT_EQ(badge->CanvasRect().min, Vec2(40.0f, 1700.0f)) << "anchored to the canvas's lower-left corner";
+}
+
 }  // namespace
 }  // namespace eng::test

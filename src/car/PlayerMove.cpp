@@ -1,0 +1,258 @@
+#include "car/PlayerMove.h"
+
+#include <sstream>
+#include <string>
+
+#include "car/PathFollower.h"
+#include "car/Player.h"
+#include "car/Wheel.h"
+#include "camera/CameraManage.h"
+#include "data/CarRankData.h"
+#include "flow/G.h"
+#include "flow/GameManager.h"
+#include "hud/PlayUI.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Tween.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Trace.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace {
+constexpr const char* EXPLOSION_CLIP = "car_explotion";
+constexpr int BAND_COUNT = 4;
+// The revving shake at the lights: half a degree about the up axis, renewed every frame.
+const eng::Vec3 REV_SHAKE_STRENGTH{0.0f, 0.5f, 0.0f};
+constexpr int REV_SHAKE_VIBRATO = 1;
+constexpr float REV_SHAKE_RANDOMNESS = 90.0f;
+
+GameManager* Flow() { return GameManager::instance.get(); }
+
+bool InPhase(GamePhase phase) {
+    const GameManager* gm = Flow();
+    return gm && gm->gp == phase;
+}
+
+PlayUI* Hud() {
+    GameManager* gm = Flow();
+    return gm ? gm->playUI.get() : nullptr;
+}
+
+CameraManage* Camera(const char* shot) {
+    GameManager* gm = Flow();
+    CameraManage* camera = gm ? gm->cameraManage.get() : nullptr;
+    if (!camera) eng::Log(std::string("no chase camera for ") + shot);
+    return camera;
+}
+
+Player* CarController() {
+    GameManager* gm = Flow();
+    return gm ? gm->player.get() : nullptr;
+}
+}  // namespace
+
+void PlayerMove::Start() {
+    player = &Owner();
+    rg = GetComponent<eng::RigidBody>();
+    carCurGrade = CarCurGrade::Grade_0;
+    aimAcceleration = 0.0f;
+    // Held on the line until the lights loosen it at green.
+    if (rg) rg->SetConstraints(eng::Freeze::POSITION_Z | eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);
+}
+
+void PlayerMove::FixedUpdate() {
+    const float velocity = rg ? glm::length(rg->Velocity()) : 0.0f;
+    if (InPhase(GamePhase::Play) || InPhase(GamePhase::Finish)) {
+        SetAimAcceleration(velocity);
+        SetDriveOnWheels(VelocityLimit(force * aimAcceleration));
+    }
+    speed = velocity * speedCurve;
+}
+
+void PlayerMove::Update() {
+    if (PlayUI* ui = Hud()) ui->SetSpeedText(speed);
+    OverHeatJudge();
+    ShowTailAndDust();
+    GameReady();
+}
+
+const CarRankData* PlayerMove::RankOf(CarCurGrade grade) {
+    if (!G::dc.gd) return nullptr;
+    const auto& bands = G::dc.gd->carRankDatasDict;
+    const auto found = bands.find(static_cast<int>(grade));
+    if (found == bands.end() || found->second.acceleration.size() < BAND_COUNT) return nullptr;
+    return &found->second;
+}
+
+int PlayerMove::GradeCount() const {
+    const GameManager* gm = Flow();
+    return gm ? gm->carDate.GradeCount : 0;
+}
+
+void PlayerMove::SetAimAcceleration(float velocity) {
+    if (carCurGrade == CarCurGrade::Grade_0) return;
+    const CarRankData* r = RankOf(carCurGrade);
+    if (!r) return;
+    const float s = velocity * speedCurve;
+    const float starts[BAND_COUNT] = {r->minSpeed, r->minIncreaseSpeed, r->minRightSwitchSpeed, r->maxRightSwitchSpeed};
+    // Below minSpeed no band matches and the factor of the previous choice stays.
+    for (size_t band = 0; band < BAND_COUNT; ++band)
+        if (s >= starts[band]) aimAcceleration = r->acceleration[band];
+}
+
+float PlayerMove::VelocityLimit(float drive) {
+    const CarRankData* r = RankOf(carCurGrade);
+    const float s = rg ? glm::length(rg->Velocity()) * speedCurve : 0.0f;
+    const bool cut = carCurGrade == CarCurGrade::Grade_0 || !r || s >= r->maxSpeed;
+    SetDampingOnWheels(!cut);
+    return cut ? 0.0f : drive;
+}
+
+void PlayerMove::SetDriveOnWheels(float drive) {
+    for (const eng::Ref<Wheel>* w : {&wheelFLCollider, &wheelFRCollider, &wheelBLCollider, &wheelBRCollider})
+        if (*w) (*w)->speed = drive;
+}
+
+void PlayerMove::SetDampingOnWheels(bool run) {
+    for (const eng::Ref<Wheel>* w : {&wheelFLCollider, &wheelFRCollider, &wheelBLCollider, &wheelBRCollider}) {
+        if (!*w) continue;
+        if (run)
+            (*w)->SetDrampingRateRun();
+        else
+            (*w)->SetDrampingRateStop();
+    }
+}
+
+void PlayerMove::OverHeatJudge() {
+    const float dt = eng::Time::DeltaTime();
+    if (overheated > 0.0f) overheated -= dt;
+    bool isShow = false;
+    const CarRankData* r = RankOf(carCurGrade);
+    const bool belowTop = static_cast<int>(carCurGrade) != GradeCount();
+    if (r && belowTop && speed > r->maxRightSwitchSpeed + OVERHEAT_MARGIN && InPhase(GamePhase::Play)) {
+        // Twice the drain rate: over the limit the gauge gains a net dt per frame.
+        overheated += 2.0f * dt;
+        if (overheated > OVERHEAT_LIMIT && force != 0.0f) BlowUp();
+        isShow = true;
+    }
+    if (PlayUI* ui = Hud()) ui->SetOverHeater(overheated / OVERHEAT_LIMIT, isShow);
+}
+
+void PlayerMove::BlowUp() {
+    force = 0.0f;
+    if (Player* car = CarController()) car->ShowBombFx();
+    if (PlayUI* ui = Hud()) ui->HideGradePanel();
+    if (CameraManage* camera = Camera("the blow-up")) camera->ShowCarSideCamera();
+    if (eng::Animator* animator = BodyModelAnimator()) animator->Play(EXPLOSION_CLIP);
+    Invoke("GameEnd", GAME_END_DELAY, [this] { GameEnd(); });
+    if (rg) rg->SetConstraints(eng::Freeze::ALL);
+    eng::Trace::Emit("blowup", {{"speed", eng::TraceNumber(speed)}});
+}
+
+eng::Animator* PlayerMove::BodyModelAnimator() const {
+    eng::GameObject* pivot = BodyPivot();
+    eng::GameObject* model = pivot && pivot->ChildCount() > 0 ? pivot->Child(0) : nullptr;
+    return model ? model->GetComponentInChildren<eng::Animator>() : nullptr;
+}
+
+void PlayerMove::ShowTailAndDust() {
+    if (!InPhase(GamePhase::Play)) return;
+    Player* car = CarController();
+    if (!car) return;
+    const CarRankData* top = RankOf(CarCurGrade::Grade_6);
+    if (carCurGrade == CarCurGrade::Grade_6 && top && speed >= top->minRightSwitchSpeed)
+        car->ShowWheelDust();
+    else
+        car->HideTail();
+}
+
+eng::GameObject* PlayerMove::BodyPivot() const { return Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr; }
+
+bool PlayerMove::Revving() const { return InPhase(GamePhase::Start) && carCurGrade != CarCurGrade::Grade_0; }
+
+void PlayerMove::GameReady() {
+    eng::GameObject* pivot = BodyPivot();
+    if (!pivot || !Revving()) return;
+    // Every short shake starts from the rest pose; started on top of each other, each would
+    // take the last one's offset as its start and the body would wander off its line.
+    StopRevShake();
+    revShake_ = eng::Tween::ShakeRotation(pivot, 2.0f * eng::Time::DeltaTime(), REV_SHAKE_STRENGTH, REV_SHAKE_VIBRATO,
+                                          REV_SHAKE_RANDOMNESS, true);
+}
+
+void PlayerMove::LateUpdate() {
+    // At green (or back in neutral) the shake still running would leave the body turned.
+    if (!Revving()) StopRevShake();
+}
+
+void PlayerMove::StopRevShake() {
+    if (!revShake_.IsActive()) return;
+    revShake_.Kill();
+    // The body pivot rests upright along the car, where the lights also put it at green.
+    if (eng::GameObject* pivot = BodyPivot()) pivot->localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+bool PlayerMove::ChangeCarCurGrade(int index) {
+    carCurGrade = static_cast<CarCurGrade>(index);
+    return IsChangeCarCurGradeFail();
+}
+
+bool PlayerMove::IsChangeCarCurGradeFail() {
+    if (carCurGrade == CarCurGrade::Grade_0) return true;
+    const CarRankData* next = RankOf(carCurGrade);
+    // A gear the table does not describe cannot be driven: it is refused like one too fast for the car.
+    if (!next || speed < next->minSpeed) {
+        carCurGrade = CarCurGrade::Grade_0;
+        return false;
+    }
+    if (InPhase(GamePhase::Play))
+        if (CameraManage* camera = Camera("the shift")) camera->ChangeGradeCamera();
+    return true;
+}
+
+bool PlayerMove::AddNitrogenNum() {
+    if (nitrogenNum >= GradeCount()) return false;
+    ++nitrogenNum;
+    return true;
+}
+
+void PlayerMove::UseNitrogen() {
+    if (nitrogenNum <= 0) return;
+    --nitrogenNum;
+    Player* car = CarController();
+    if (car && car->pathFollower) car->pathFollower->speed += eng::Random::Range(NITRO_BOOST_MIN, NITRO_BOOST_MAX);
+}
+
+void PlayerMove::StopMove() {
+    force = 0.0f;
+    if (rg) {
+        rg->SetVelocity(eng::Vec3(0.0f));
+        rg->SetUseGravity(false);
+    }
+    if (auto* collider = GetComponent<eng::Collider>()) collider->SetEnabled(false);
+    if (rg) rg->SetConstraints(eng::Freeze::ALL);
+}
+
+void PlayerMove::startMove(float forwardSpeed) {
+    force = START_MOVE_FORCE;
+    if (rg) {
+        rg->SetConstraints(eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);
+        rg->SetVelocity(eng::Vec3(0.0f, 0.0f, 1.0f) * forwardSpeed);
+        rg->SetUseGravity(true);
+    }
+    std::ostringstream line;
+    line << "飞离速度" << forwardSpeed;
+    eng::Log(line.str());
+    if (auto* collider = GetComponent<eng::Collider>()) collider->SetEnabled(true);
+}
+
+void PlayerMove::Brake() {
+    force = 0.0f;
+    SetDriveOnWheels(aimAcceleration * force);
+}
+
+void PlayerMove::GameEnd() {
+    if (PlayUI* ui = Hud()) ui->ShowSettlementPanel(false);
+}

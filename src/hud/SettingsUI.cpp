@@ -1,0 +1,36 @@
+#include "hud/SettingsUI.h"
+
+#include "flow/G.h"
+#include "platform/core/GameObject.h"
+#include "platform/store/SettingsStore.h"
+
+namespace {
+
+// Reads a stored state (nothing stored counts as on, and only 1 is on) and turns the switch,
+// which starts on, off to match.
+bool LoadSwitch(const char* key, const eng::Ref<Switch>& view) {
+    const bool on = eng::SettingsStore::Current().GetInt(key, 1) == 1;
+    if (!on) view->Toggle();
+    return on;
+}
+
+// Flips a state and stores it as 1 or 0, leaving the flush to the store's own saves.
+void Flip(bool& state, const char* key) {
+    state = !state;
+    eng::SettingsStore::Current().SetInt(key, state ? 1 : 0);
+}
+
+}  // namespace
+
+void SettingsUI::Start() {
+    audioOn = LoadSwitch(G::AUDIO, audioSwitch);
+    hapticsOn = LoadSwitch(G::HAPTICS, hapticsSwitch);
+}
+
+void SettingsUI::Show() { Owner().SetActive(true); }
+
+void SettingsUI::Hide() { Owner().SetActive(false); }
+
+void SettingsUI::ToggleAudio() { Flip(audioOn, G::AUDIO); }
+
+void SettingsUI::ToggleHaptics() { Flip(hapticsOn, G::HAPTICS); }

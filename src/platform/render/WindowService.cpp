@@ -1,0 +1,100 @@
+#include "platform/render/WindowService.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlInputSource.h"
+#include "platform/ui/Canvas.h"
+
+namespace eng {
+
+std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, std::string* error,
+                                                   WindowFailure* failure) {
+    WindowFailure ignored = WindowFailure::None;
+    WindowFailure& failed = failure ? *failure : ignored;
+    failed = WindowFailure::None;
+    WindowOptions options;
+    options.title = config.title;
+    options.width = config.width;
+    options.height = config.height;
+    options.resizable = config.resizable && !config.offscreen;
+    options.vsync = config.vsync && !config.offscreen;
+    options.offscreen = config.offscreen;
+    std::unique_ptr<Window> window = Window::Open(options, error);
+    if (!window) {
+        failed = WindowFailure::Window;
+        return nullptr;
+    }
+    std::unique_ptr<Renderer> renderer = Renderer::Create(config.renderer, error);
+    if (!renderer) {
+        failed = WindowFailure::Renderer;
+        return nullptr;
+    }
+    return std::make_unique<WindowService>(std::move(window), std::move(renderer), config);
+}
+
+WindowService::WindowService(std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer,
+                             const WindowConfig& config)
+    : window_(std::move(window)), renderer_(std::move(renderer)), config_(config) {}
+
+// The renderer's GL objects go while their context is still the current one.
+WindowService::~WindowService() {
+    window_->MakeCurrent();
+    renderer_.reset();
+}
+
+void WindowService::ConnectInput(Input& input) {
+    if (input_) return;  // a second source would see every event twice
+    input_ = &input;
+    source_ = &input.EmplaceSource<SdlInputSource>(window_->Handle());
+    ApplyScreenSize();
+}
+
+void WindowService::SampleInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) HandleEvent(event);
+    ApplyScreenSize();
+}
+
+void WindowService::HandleEvent(const SDL_Event& event) {
+    if (source_ && source_->HandleEvent(event)) return;
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+}
+
+// Every frame rather than on resize events only: canvases made since (a scene load) take the
+// size too. Both setters ignore a size that has not changed, and a minimised window's zero.
+void WindowService::ApplyScreenSize() {
+    const Vec2 size(window_->LogicalSize());
+    if (input_) input_->SetScreenSize(size);
+    for (Canvas* canvas : Canvas::All()) canvas->SetScreenSize(size);
+}
+
+void WindowService::Render() {
+    if (config_.drawOnlyForScreenshots && !CapturePending()) return;
+    window_->MakeCurrent();
+    adapter_.Fill(Engine::Current(), frame_);
+    renderer_->Draw(frame_, window_->DrawableSize());
+    ++framesDrawn_;
+    if (CapturePending()) TakeCapture();
+    window_->Present();
+}
+
+// Read back before Present: the back buffer's contents are undefined after a swap.
+void WindowService::TakeCapture() {
+    lastCapture_ = renderer_->ReadPixels();
+    captureRequested_ = false;
+    if (!screenshotPath_.empty()) WriteScreenshot();
+}
+
+void WindowService::WriteScreenshot() {
+    screenshotError_.clear();
+    if (WritePng(lastCapture_, screenshotPath_, &screenshotError_)) {
+        Log("screenshot written to " + screenshotPath_);
+    } else {
+        Log("screenshot failed: " + screenshotError_);
+    }
+    screenshotPath_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "flow/G.h"
+#include "hud/SettingsUI.h"
+#include "hud/Switch.h"
+#include "hud/HudWorld.h"
+#include "scenes/PlaySceneSettings.h"
+
+namespace eng::test {
+namespace {
+
+class SettingsPanelTest : public ::testing::Test {
+protected:
+    void Open() {
+        settings->Show();
+        world.ui.Frame();
+    }
+    const std::string& Picture(const Ref<Switch>& view) const { return view->GetComponent<Image>()->sprite.name; }
+
+    HudWorld world;
+    AudioManager* audio = world.AddAudioManager();
+    SettingsUI* settings = scenes::BuildSettingsPanel(world.Canvas());
+};
+
+TEST_F(SettingsPanelTest, StartsHiddenAndOpensWithBothSwitchesOnWritingNothing) {
+    world.ui.Frame();
+    EXPECT_FALSE(settings->Owner().ActiveSelf());
+
+    Open();
+
+    for (const Ref<Switch>& view : {settings->audioSwitch, settings->hapticsSwitch}) {
+        EXPECT_TRUE(view->IsOn);
+        EXPECT_EQ(Picture(view), "switch_on");
+    }
+    EXPECT_FALSE(world.store.HasKey(G::AUDIO));
+    EXPECT_FALSE(world.store.HasKey(G::HAPTICS));
+    EXPECT_EQ(world.Clicks(), 0u);
+}
+
+TEST_F(SettingsPanelTest, SoundSwitchStoresOffThenOnAndShowsTheMatchingPicture) {
+    Open();
+
+    world.Press("sound");
+    EXPECT_EQ(world.store.GetInt(G::AUDIO, -1), 0);
+    EXPECT_FALSE(settings->audioSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->audioSwitch), "switch_off");
+    // The switch runs before the store changes, so turning sound off still clicks.
+    EXPECT_EQ(world.Clicks(), 1u);
+
+    world.Press("sound");
+    EXPECT_EQ(world.store.GetInt(G::AUDIO, -1), 1);
+    EXPECT_TRUE(settings->audioSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->audioSwitch), "switch_on");
+    // ... and turning it on again is silent: sound was still off when the switch clicked.
+    EXPECT_EQ(world.Clicks(), 1u);
+    EXPECT_FALSE(world.store.HasKey(G::HAPTICS));
+}
+
+TEST_F(SettingsPanelTest, TogglesLeaveTheFlushToTheStore) {
+    Open();
+    world.Press("haptics");
+
+    EXPECT_EQ(world.store.GetInt(G::HAPTICS, -1), 0);
+    EXPECT_FALSE(std::filesystem::exists(world.store.File()));
+}
+
+TEST_F(SettingsPanelTest, WithSoundOffNoClickIsEverRequested) {
+    world.store.SetInt(G::AUDIO, 0);
+    Open();  // brings the sound switch in line: a Toggle, with its click
+    world.Press("haptics");
+    world.Press("haptics");
+
+    EXPECT_FALSE(settings->audioSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->audioSwitch), "switch_off");
+    EXPECT_EQ(world.sound.OfKind(AudioRequestKind::PlayOneShot).size(), 0u);
+    EXPECT_EQ(world.sound.OfKind(AudioRequestKind::Play).size(), 0u);
+}
+
+TEST_F(SettingsPanelTest, OpeningWithVibrationOffClicksOnceForTheSwitchBroughtInLine) {
+    world.store.SetInt(G::HAPTICS, 0);
+    Open();
+
+    EXPECT_EQ(world.Clicks(), 1u);
+    EXPECT_TRUE(settings->audioSwitch->IsOn);
+    EXPECT_FALSE(settings->hapticsSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->hapticsSwitch), "switch_off");
+
+    // The first press turns vibration back on.
+    world.Press("haptics");
+    EXPECT_EQ(world.store.GetInt(G::HAPTICS, -1), 1);
+    EXPECT_TRUE(settings->hapticsSwitch->IsOn);
+}
+
+TEST_F(SettingsPanelTest, CloseHidesAndReopeningDoesNotReadTheStoreAgain) {
+    world.store.SetInt(G::HAPTICS, 0);
+    Open();
+    world.Press("settings_close");
+    EXPECT_FALSE(settings->Owner().ActiveSelf());
+
+    Open();
+    world.ui.Frames(2);
+    EXPECT_TRUE(settings->Owner().ActiveSelf());
+    EXPECT_EQ(world.Clicks(), 1u);  // only the first opening's
+    EXPECT_FALSE(settings->hapticsSwitch->IsOn);
+}
+
+TEST_F(SettingsPanelTest, OnlyOneCountsAsOn) {
+    world.store.SetInt(G::AUDIO, 2);
+    Open();
+
+    EXPECT_FALSE(settings->audioSwitch->IsOn);
+    world.Press("sound");
+    EXPECT_EQ(world.store.GetInt(G::AUDIO, -1), 1);
+}
+
+TEST_F(SettingsPanelTest, TheBackdropKeepsPressesFromTheGameBehind) {
+    Open();
+    Graphic* hit = world.ui.canvas->Raycast(UiTestScene::Screen(Vec2(40.0f, 40.0f)));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(&hit->Owner(), &settings->Owner());
+}
+
+}  // namespace
+}  // namespace eng::test
