@@ -191,7 +191,7 @@ const BadInput CASES[] = {
      .message = "script.txt: line 1: the time must be a number of seconds"},
     // A control that is not on screen when its press is due is a remark, not a failure.
     {.name = "ScriptControlNotOnScreen",
-     .script = "0.5 nosuchcontrol\n",
+     .script = "0.1 nosuchcontrol\n",
      .status = OK,
      .message = "nothing on screen to tap for 'nosuchcontrol'"},
     // The game data: the message names the file, the key and the problem.
@@ -346,7 +346,7 @@ protected:
 
     std::vector<std::string> Args() const {
         std::vector<std::string> args = {SHIFTLINE_BINARY, "--headless",    "--data-dir",
-                                         Data().string(),  "--max-seconds", "1"};
+                                         Data().string(),  "--max-seconds", "0.2"};
         if (GetParam().kept == Kept::Nothing && GetParam().status != OK) args.push_back("--quiet");
         args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
         if (!GetParam().script.empty()) args.insert(args.end(), {"--script", Made("script.txt")});

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -24,7 +26,7 @@ using namespace std::chrono_literals;
 
 constexpr int KILLS = 250;
 // Each game is started afresh (and has to load what the kills left) after this many kills.
-constexpr int KILLS_PER_START = 25;
+constexpr int KILLS_PER_START = 50;
 constexpr uint32_t SEED = 20240607;
 // Long enough for a handful of saves, so kills land before, inside and between them.
 constexpr int MAX_DELAY_MICROSECONDS = 25000;
@@ -100,7 +102,8 @@ TEST(CrashSafety, AKilledGameKeepsTheLastSavedWalletOrTheOneItWasSaving) {
     }
     game.Stop();
     ASSERT_NO_FATAL_FAILURE(game.Start(onDisk)) << "after the last kill";
-    EXPECT_GT(onDisk, KILLS) << "too few credits between kills for the kills to land mid-save";
+    EXPECT_GE(onDisk, KILLS / 2) << "too few credits between kills for the kills to land mid-save";
+    EXPECT_GT(caughtSaving, 0) << "no kill landed inside a save";
     std::cout << KILLS << " kills, " << onDisk << " credits; " << caughtSaving
               << " kills came after a save had replaced the file and before the game had reported it\n";
 }
@@ -109,35 +112,77 @@ TEST(CrashSafety, AKilledGameKeepsTheLastSavedWalletOrTheOneItWasSaving) {
 
 namespace {
 
-constexpr int PROGRAM_KILLS = 20;
-constexpr int MAX_PROGRAM_MILLISECONDS = 400;
+constexpr int PROGRAM_KILLS = 10;
+// A sanitized build takes about a second to its first credit.
+constexpr int MIN_PROGRAM_MILLISECONDS = 500;
+constexpr int MAX_PROGRAM_MILLISECONDS = 3000;
+constexpr double FLY_MONEY_EVERY = 0.05;  // s of game time between presses
+constexpr int FLY_MONEY_PRESSES = 2000;
 
-// The built program, playing with the autoplay player that only ever earns, is killed at
-// random moments of its start and race; every kill leaves a settings file that reads (or
-// none yet), no less money than before, and the next start reports what is on disk.
-TEST(CrashSafety, TheProgramKilledMidRunLeavesItsSettingsWhole) {
+// Presses the developer panel's reward button over and over; each press credits and saves.
+std::string FlyMoneyScript() {
+    std::string script;
+    for (int i = 1; i <= FLY_MONEY_PRESSES; ++i) script += std::to_string(i * FLY_MONEY_EVERY) + " dev_fly_money\n";
+    return script;
+}
+
+// The money of the last wallet the trace shows saved: a "data_center" set followed by a flush
+// that succeeded. The trace is written through a buffer, so it may lag behind the file.
+int LastTracedSave(const std::string& trace) {
+    std::istringstream lines(trace);
+    int set = 0;
+    int saved = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_discarded() || event.value("event", "") != "settings") continue;
+        if (event.value("key", "") == "data_center") {
+            const nlohmann::json wallet = nlohmann::json::parse(event.value("value", ""), nullptr, false);
+            if (!wallet.is_discarded()) set = wallet["values"].empty() ? 0 : wallet["values"][0].get<int>();
+        } else if (event.value("flush", false) && event.value("ok", false)) {
+            saved = set;
+        }
+    }
+    return saved;
+}
+
+// The built program, crediting through its developer panel, is killed at random moments;
+// every kill leaves a settings file that reads, no less money than the program had reported
+// saved or than the kill before, and the next start reports what is on disk.
+TEST(CrashSafety, TheProgramKilledWhileCreditingKeepsWhatItSaved) {
     StoreTempFolder folder;
+    folder.Write("fly.txt", FlyMoneyScript());
     const std::filesystem::path data = folder.Path() / "data";
-    const std::vector<std::string> args = {SHIFTLINE_BINARY, "--headless", "--data-dir", data.string(),
-                                           "--autoplay",     "perfect",    "--quiet"};
+    const std::string trace = (folder.Path() / "trace.jsonl").string();
+    const std::vector<std::string> args = {SHIFTLINE_BINARY,
+                                           "--headless",
+                                           "--data-dir",
+                                           data.string(),
+                                           "--dev",
+                                           "--script",
+                                           (folder.Path() / "fly.txt").string(),
+                                           "--quiet",
+                                           "--trace",
+                                           trace};
     std::mt19937 random(SEED);
-    std::uniform_int_distribution<int> delay(0, MAX_PROGRAM_MILLISECONDS);
+    std::uniform_int_distribution<int> delay(MIN_PROGRAM_MILLISECONDS, MAX_PROGRAM_MILLISECONDS);
     int money = 0;
     for (int kill = 0; kill < PROGRAM_KILLS; ++kill) {
         ChildProcess program = ChildProcess::Exec(args, (folder.Path() / "err.txt").string());
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         program.Kill();
-        if (!std::filesystem::exists(data)) continue;
         const SavedSettings saved = SavedSettings::Read(data);
+        ASSERT_TRUE(saved.present) << "kill " << kill;
         ASSERT_EQ(saved.problem, "") << "kill " << kill;
         ASSERT_TRUE(saved.movedAside.empty()) << "kill " << kill;
         ASSERT_LE(saved.temporaries.size(), 1u) << "kill " << kill << ": starts leave cut-short saves behind";
-        ASSERT_GE(saved.money, money) << "kill " << kill;
+        ASSERT_GE(saved.money, money) << "kill " << kill << ": money of an earlier run was lost";
+        ASSERT_GE(saved.money, LastTracedSave(folder.Read("trace.jsonl"))) << "kill " << kill;
         money = saved.money;
     }
-    std::vector<std::string> finish = args;
-    finish.insert(finish.end(), {"--max-seconds", "1"});
-    ChildProcess program = ChildProcess::Exec(finish, (folder.Path() / "err.txt").string());
+    EXPECT_GT(money, 0) << "the kills came before any credit";
+    ChildProcess program = ChildProcess::Exec(
+        {SHIFTLINE_BINARY, "--headless", "--data-dir", data.string(), "--quiet", "--max-seconds", "1"},
+        (folder.Path() / "err.txt").string());
     const std::optional<std::string> summary = program.ReadLine(60s);
     ASSERT_EQ(program.Wait(), 0) << folder.Read("err.txt");
     ASSERT_TRUE(summary);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <iostream>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 constexpr int MAX_START_FRAMES = 600;
+constexpr uint64_t CREDITS_PER_FRAME = 8;
 constexpr const char* CREDIT = "credit ";
 
 // Unbuffered, so a line is in the pipe the moment it is written.
@@ -30,10 +32,11 @@ void Say(const std::string& what, long number) {
 
 [[noreturn]] void CreditForEver(eng::Engine& engine) {
     Say("crediting", ::getpid());
-    for (;;) {
+    for (uint64_t credit = 1;; ++credit) {
         GameManager::instance->AddMoney(1);
         Say("saved", G::dc.GetMoney());
-        engine.Frame(FRAME);
+        // The scene goes on too, but seldom: a frame of the race costs more than a save.
+        if (credit % CREDITS_PER_FRAME == 0) engine.Frame(FRAME);
     }
 }
 
