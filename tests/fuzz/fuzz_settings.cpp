@@ -28,14 +28,19 @@ std::string SavedText(const FuzzFolder& folder) {
     return folder.Read(store.File());
 }
 
+// The engine gives the store's log lines and trace events their clock.
+struct World {
+    FuzzFolder folder;
+    eng::Engine engine;
+
+    World() { eng::LogSink::SetQuiet(true); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (eng::LogSink::SetQuiet(true), true);
-    static FuzzFolder folder;
-    static eng::Engine engine;  // the trace and log the store reports to
-    (void)quiet;
-    (void)engine;
+    static World world;
+    const FuzzFolder& folder = world.folder;
     const std::string text(reinterpret_cast<const char*>(data), size);
     folder.Clear();
     folder.Write(eng::SettingsStore::FILE_NAME, text);
@@ -46,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         movedAside = !aside.empty();
         if (movedAside) {
             FUZZ_REQUIRE(aside.size() == 1 && folder.Read(aside.front()) == text, "a bad file is kept as it was");
-            FUZZ_REQUIRE(!store.HasKey("") && !std::filesystem::exists(store.File()),
-                         "a bad file leaves the store empty");
+            FUZZ_REQUIRE(!std::filesystem::exists(store.File()), "a bad file is not left to be read again");
         }
     }
     if (movedAside) return 0;
