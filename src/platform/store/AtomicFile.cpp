@@ -10,6 +10,8 @@
 namespace eng {
 namespace {
 
+std::string TemporaryPrefix(const std::filesystem::path& target) { return target.filename().string() + ".tmp-"; }
+
 std::string Reason(const std::string& step) { return step + ": " + std::strerror(errno); }
 
 bool Check(bool succeeded, const std::string& step, std::string& error) {
@@ -47,7 +49,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 bool AtomicFile::Write(const std::filesystem::path& target, const std::string& text, std::string& error,
                        const RawWrite& rawWrite) {
     error.clear();
-    const std::string pattern = target.string() + ".tmp-XXXXXX";
+    const std::string pattern = (target.parent_path() / TemporaryPrefix(target)).string() + "XXXXXX";
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
     const int fd = ::mkstemp(temp.data());
@@ -64,6 +66,17 @@ bool AtomicFile::Write(const std::filesystem::path& target, const std::string& t
     }
     SyncFolder(target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path());
     return true;
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target);
+    const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code ignored;  // one that cannot be removed is left, as it was before
+        if (entry.is_regular_file(ignored)) std::filesystem::remove(entry.path(), ignored);
+    }
 }
 
 }  // namespace eng

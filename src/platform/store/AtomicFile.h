@@ -17,6 +17,9 @@ public:
     // False, with the reason in `error`, when the target could not be replaced.
     static bool Write(const std::filesystem::path& target, const std::string& text, std::string& error,
                       const RawWrite& rawWrite = {});
+    // Removes the temporary files that writes of `target` cut short by a crash left beside it.
+    // Only for a time when no write of `target` can be under way.
+    static void RemoveLeftovers(const std::filesystem::path& target);
 };
 
 }  // namespace eng

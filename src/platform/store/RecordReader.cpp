@@ -63,7 +63,7 @@ std::optional<std::string> AsString(const json& value) {
 }
 
 // nlohmann's message without its "[json.exception.parse_error.101] " prefix.
-std::string ParseProblem(const json::parse_error& error) {
+std::string ParseProblem(const json::exception& error) {
     std::string text = error.what();
     if (const size_t end = text.find("] "); text.front() == '[' && end != std::string::npos) text.erase(0, end + 2);
     return "not JSON: " + text;
@@ -78,7 +78,8 @@ void RecordReader::Parse(const std::string& text, const std::string& file, const
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Not only syntax: a number beyond a double ("1e400") is reported as out of range.
         throw RecordError(file, "", ParseProblem(error));
     }
     if (!root.is_object()) throw RecordError(file, "", Mismatch("object", root));

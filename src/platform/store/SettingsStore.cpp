@@ -75,6 +75,8 @@ std::optional<std::string> AsText(const json& value) {
 
 SettingsStore::SettingsStore(std::filesystem::path folder, AtomicFile::RawWrite rawWrite)
     : file_(std::move(folder) / FILE_NAME), rawWrite_(std::move(rawWrite)) {
+    // A save cut short by a crash leaves its temporary copy; nothing else would remove it.
+    AtomicFile::RemoveLeftovers(file_);
     Load();
 }
 

@@ -22,7 +22,8 @@ public:
 
     // Reads `folder`/settings.json. A missing file gives an empty store; an unreadable or
     // wrongly typed one is renamed to settings.json.bad-<UTC time> (never overwritten) with a
-    // log line, and the store starts empty.
+    // log line, and the store starts empty. Temporary copies left beside it by saves that a
+    // crash cut short are removed first.
     explicit SettingsStore(std::filesystem::path folder, AtomicFile::RawWrite rawWrite = {});
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;

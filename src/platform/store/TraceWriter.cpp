@@ -35,8 +35,9 @@ std::string TraceWriter::FormatLine(double t, int64_t frame, const std::string& 
     line["t"] = std::round(t * 1e6) / 1e6;
     line["frame"] = frame;
     line["event"] = event;
-    for (const auto& [key, value] : fields) {
-        std::visit([&line, &key](const auto& v) { line[key] = v; }, value);
+    // Not a structured binding: clang before 16 (the Android NDK's too) cannot capture one.
+    for (const auto& field : fields) {
+        std::visit([&line, &field](const auto& v) { line[field.first] = v; }, field.second);
     }
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

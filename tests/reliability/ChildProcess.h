@@ -1,0 +1,53 @@
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reliability {
+
+// A process the test starts and may kill: a forked copy of the test running `body`, or a
+// program. Its standard input and output are pipes, read line by line; it is killed when
+// the test process ends, however that happens.
+class ChildProcess {
+public:
+    // Forks; the child runs `body` with its standard output on the pipe and never returns
+    // (it _exits with body's result).
+    static ChildProcess Fork(const std::function<int()>& body);
+    // Runs `argv[0]` with `argv`; standard error goes to `errFile`.
+    static ChildProcess Exec(const std::vector<std::string>& argv, const std::string& errFile);
+
+    ChildProcess(ChildProcess&& other) noexcept;
+    ChildProcess& operator=(ChildProcess&&) = delete;
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess();
+
+    // The next whole line of output, without its newline; empty when the process ended or
+    // `timeout` passed first.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds timeout);
+    // Writes `line` and a newline to its standard input.
+    void WriteLine(const std::string& line);
+    // SIGKILL, then waits for the process; every line written before the kill stays readable.
+    void Kill();
+    // Waits for the process to end; its exit status, or 128 + the signal that ended it.
+    int Wait();
+    // Every line still in the pipe once the process has ended.
+    std::vector<std::string> RemainingLines();
+
+private:
+    ChildProcess(pid_t pid, int readFd, int writeFd) : pid_(pid), fd_(readFd), inFd_(writeFd) {}
+    static ChildProcess Start(const std::function<void()>& inChild);
+    bool FillBuffer(int timeoutMs);
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    int inFd_ = -1;
+    std::string buffer_;
+    std::optional<int> status_;
+};
+
+}  // namespace reliability
