@@ -1,5 +1,6 @@
 #include "hud/GearGradePanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "car/Player.h"
@@ -18,6 +19,8 @@
 
 namespace {
 constexpr eng::Vec2 FROM_NEUTRAL_SLOT{0.0f, 0.0f};  // the two-point form's "start at neutral"
+constexpr eng::Vec4 HEAT_ORANGE{1.0f, 0.3f, 0.0f, 0.7f};
+constexpr eng::Vec4 HEAT_RED{1.0f, 0.0f, 0.0f, 0.7f};
 
 PlayUI* Hud() {
     GameManager* game = GameManager::instance.get();
@@ -53,8 +56,8 @@ int GearGradePanel::GradeCount() {
 void GearGradePanel::Start() {
     carLastGrade = CarCurGrade::Grade_1;
     Invoke("ShowGuide", FIRST_GUIDE_DELAY, [this] { ShowGuide(); });
-    color1 = eng::Vec4(1.0f, 0.3f, 0.0f, 0.7f);
-    color2 = eng::Vec4(1.0f, 0.0f, 0.0f, 0.7f);
+    color1 = HEAT_ORANGE;
+    color2 = HEAT_RED;
 }
 
 void GearGradePanel::GetGradeImages() {

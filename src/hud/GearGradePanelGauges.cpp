@@ -1,11 +1,14 @@
 // The gauges of the gear panel: needle, readout, progress markers, overheat warning and the
 // nitro charges. The lever half of the component is in GearGradePanel.cpp.
+#include "hud/GearGradePanel.h"
+
+#include <algorithm>
+
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
 #include "flow/GameManager.h"
-#include "hud/GearGradePanel.h"
 #include "hud/RevNeedle.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
