@@ -152,7 +152,7 @@ void PlayerMove::BlowUp() {
 }
 
 eng::Animator* PlayerMove::BodyModelAnimator() const {
-    eng::GameObject* pivot = Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr;
+    eng::GameObject* pivot = BodyPivot();
     eng::GameObject* model = pivot && pivot->ChildCount() > 0 ? pivot->Child(0) : nullptr;
     return model ? model->GetComponentInChildren<eng::Animator>() : nullptr;
 }
@@ -168,10 +168,30 @@ void PlayerMove::ShowTailAndDust() {
         car->HideTail();
 }
 
+eng::GameObject* PlayerMove::BodyPivot() const { return Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr; }
+
+bool PlayerMove::Revving() const { return InPhase(GamePhase::Start) && carCurGrade != CarCurGrade::Grade_0; }
+
 void PlayerMove::GameReady() {
-    if (!InPhase(GamePhase::Start) || carCurGrade == CarCurGrade::Grade_0 || Owner().ChildCount() == 0) return;
-    eng::Tween::ShakeRotation(Owner().Child(0), 2.0f * eng::Time::DeltaTime(), REV_SHAKE_STRENGTH, REV_SHAKE_VIBRATO,
-                              REV_SHAKE_RANDOMNESS, true);
+    eng::GameObject* pivot = BodyPivot();
+    if (!pivot || !Revving()) return;
+    // Every short shake starts from the rest pose; started on top of each other, each would
+    // take the last one's offset as its start and the body would wander off its line.
+    StopRevShake();
+    revShake_ = eng::Tween::ShakeRotation(pivot, 2.0f * eng::Time::DeltaTime(), REV_SHAKE_STRENGTH, REV_SHAKE_VIBRATO,
+                                          REV_SHAKE_RANDOMNESS, true);
+}
+
+void PlayerMove::LateUpdate() {
+    // At green (or back in neutral) the shake still running would leave the body turned.
+    if (!Revving()) StopRevShake();
+}
+
+void PlayerMove::StopRevShake() {
+    if (!revShake_.IsActive()) return;
+    revShake_.Kill();
+    // The body pivot rests upright along the car, where the lights also put it at green.
+    if (eng::GameObject* pivot = BodyPivot()) pivot->localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
 bool PlayerMove::ChangeCarCurGrade(int index) {

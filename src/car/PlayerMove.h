@@ -1,5 +1,6 @@
 #pragma once
 #include "car/CarCurGrade.h"
+#include "platform/anim/TweenHandle.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 
@@ -60,6 +61,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     void SetAimAcceleration(float velocity);
@@ -68,10 +70,15 @@ private:
     void BlowUp();
     void ShowTailAndDust();
     void GameReady();
+    bool Revving() const;
+    void StopRevShake();
+    eng::GameObject* BodyPivot() const;
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
     eng::Animator* BodyModelAnimator() const;
     int GradeCount() const;
     // The gear's speed bands, or null when the table has no usable record for it.
     static const CarRankData* RankOf(CarCurGrade grade);
+
+    eng::TweenHandle revShake_;
 };

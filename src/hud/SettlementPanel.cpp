@@ -19,13 +19,10 @@ void SettlementPanel::ShowFailPanel() {
     StartRoutine(TimeText(), "TimeText");
 }
 
-// Every race ends here, so this is where the run's record learns how it ended.
 void SettlementPanel::ShowContent(eng::GameObject* content, bool won) {
     ShowPanel();
     if (content) content->SetActive(true);
     eng::Trace::Emit("panel", {{"name", eng::TraceText(won ? "victory" : "fail")}, {"shown", eng::TraceBool(true)}});
-    const GameManager* game = GameManager::instance.get();
-    eng::Trace::Emit("result", {{"won", eng::TraceBool(won)}, {"level", eng::TraceInt(game ? game->curLevel : 0)}});
 }
 
 eng::Routine SettlementPanel::TimeText() {

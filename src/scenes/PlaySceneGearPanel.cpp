@@ -79,7 +79,7 @@ constexpr eng::Vec2 NEEDLE_PIVOT{0.5f, 32.0f / 300.0f};
 constexpr eng::Vec2 NEEDLE_AXLE{0.5f, 44.0f / 340.0f};  // where the dial's centre is drawn
 
 // The race progress bar across the top, below the money and level bar.
-constexpr float PROGRESS_BELOW_TOP = -230.0f;
+constexpr float PROGRESS_BELOW_TOP = -250.0f;
 constexpr eng::Vec2 PROGRESS_SIZE{820.0f, 44.0f};
 constexpr eng::Vec2 MARKER_SIZE{64.0f, 84.0f};
 constexpr eng::Vec2 MARKER_TIP{0.5f, 0.06f};

@@ -61,7 +61,7 @@ constexpr float PILLAR_WIDTH = 0.9f;
 constexpr float LANDING_RUN = 5.0f;  // m a jump path runs on past its landing, through the marker
 
 // The finish, where every track comes down onto the run-out, and the path end further on.
-constexpr float FINISH_Z = 380.0f;
+constexpr float FINISH_Z = 420.0f;
 constexpr float PATH_END_Z = FINISH_Z + 80.0f;
 const Vec3 LINE_MARKER_SIZE{16.0f, 4.0f, 2.0f};
 const Vec3 ROAD_SIZE{14.0f, 1.0f, 320.0f};
@@ -178,26 +178,50 @@ float SignedTurn(const Vec3& in, const Vec3& out) {
     return glm::degrees(std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b)));
 }
 
+bool InLoop(const TrackPlan& plan, size_t anchor) {
+    return std::find(plan.level.begin(), plan.level.end(), anchor) != plan.level.end();
+}
+
 // Each inner anchor banks into its turn (a left turn, towards -x, raises the right edge: a
 // positive roll), in proportion to how far the track turns there.
 std::vector<float> BankRolls(const TrackPlan& plan) {
     std::vector<float> rolls(plan.ride.size(), 0.0f);
     for (size_t i = 1; i + 1 < plan.ride.size(); ++i) {
-        if (std::find(plan.level.begin(), plan.level.end(), i) != plan.level.end()) continue;
+        if (InLoop(plan, i)) continue;
         const float turn = SignedTurn(plan.ride[i] - plan.ride[i - 1], plan.ride[i + 1] - plan.ride[i]);
         rolls[i] = std::clamp(turn * BANK_PER_TURN, -MAX_BANK, MAX_BANK);
     }
     return rolls;
 }
 
-// A loop in the track's running plane, climbing from `bottom` and coming down `sideStep` to
-// the right of it, as anchors every sixth of a turn.
-std::vector<Vec3> Loop(const Vec3& bottom, float radius, float sideStep) {
+// Degrees the path's carried up stands turned about its forward from the true level there.
+// A climbing turn twists it: a whole climbing circle by some twenty degrees.
+float Twist(const eng::BezierPath& path, const Vec3& anchor) {
+    const eng::Quat frame = path.RotationAtDistance(path.ClosestDistanceAlongPath(anchor), eng::EndOfPath::Stop);
+    const Vec3 forward = frame * Vec3(0.0f, 0.0f, 1.0f);
+    const Vec3 up = frame * Vec3(0.0f, 1.0f, 0.0f);
+    const Vec3 level = glm::normalize(Vec3(0.0f, 1.0f, 0.0f) - forward * forward.y);
+    return glm::degrees(std::atan2(glm::dot(up, glm::cross(forward, level)), glm::dot(up, level)));
+}
+
+// The banks against the true level: each anchor's roll undoes the twist carried to it. (A
+// loop stays in its plane and carries none.)
+std::vector<float> LevelledRolls(eng::BezierPath& path, const TrackPlan& plan) {
+    std::vector<float> rolls = BankRolls(plan);
+    path.SetAnchorRolls({});
+    for (size_t i = 0; i < plan.ride.size(); ++i)
+        if (!InLoop(plan, i)) rolls[i] -= Twist(path, path.Owner().TransformPoint(plan.ride[i]));
+    return rolls;
+}
+
+// A loop standing in the track's running plane from `bottom`, as anchors every sixth of a
+// turn. It stays in that plane (the way out runs on from where the way in came), so the track
+// comes out of it as level as it went in.
+std::vector<Vec3> Loop(const Vec3& bottom, float radius) {
     std::vector<Vec3> anchors;
     for (int k = 0; k <= 6; ++k) {
         const float a = glm::radians(60.0f * static_cast<float>(k));
-        anchors.push_back(bottom + Vec3(sideStep * static_cast<float>(k) / 6.0f, radius * (1.0f - std::cos(a)),
-                                        radius * std::sin(a)));
+        anchors.push_back(bottom + Vec3(0.0f, radius * (1.0f - std::cos(a)), radius * std::sin(a)));
     }
     return anchors;
 }
@@ -230,14 +254,15 @@ const Vec3 PAST_FINISH{0.0f, 0.0f, FINISH_Z + 12.0f};
 
 // The fast track: high on the left, with a loop, restarting 6 m before its landing.
 TrackPlan FastTrack(const Ride& ride) {
-    const Vec3 landing{-16.0f, 22.0f, 140.0f}, next{-26.0f, 20.0f, 175.0f};
+    const Vec3 landing{-16.0f, 22.0f, 140.0f}, next{-30.0f, 21.0f, 170.0f};
     std::vector<Vec3> surface = Joined({LeadIn(landing, next, 6.0f),
-                                        {next, {-31.0f, 17.0f, 208.0f}, {-30.0f, 13.0f, 236.0f}},
-                                        Loop({-30.0f, 12.0f, 256.0f}, 13.0f, 8.0f),
-                                        {{-22.0f, 12.0f, 272.0f}, {-13.0f, 10.0f, 305.0f}, {-3.0f, 6.5f, 338.0f},
-                                         {1.0f, 2.5f, 362.0f}, FINISH_LINE, PAST_FINISH}});
+                                        {next, {-50.0f, 19.0f, 196.0f}, {-62.0f, 17.0f, 228.0f}, {-56.0f, 15.0f, 258.0f},
+                                         {-39.0f, 13.0f, 278.0f}, {-30.0f, 12.0f, 290.0f}},
+                                        Loop({-30.0f, 12.0f, 304.0f}, 13.0f),
+                                        {{-30.0f, 12.0f, 320.0f}, {-22.0f, 10.5f, 346.0f}, {-10.0f, 6.0f, 372.0f},
+                                         {-2.0f, 2.0f, 398.0f}, FINISH_LINE, PAST_FINISH}});
     TrackPlan plan{"perform_path_1", ride.Over(surface), 0, 1, {}};
-    for (size_t i = 5; i <= 11; ++i) plan.level.push_back(i);  // the loop's anchors
+    for (size_t i = 8; i <= 14; ++i) plan.level.push_back(i);  // the loop's anchors
     return plan;
 }
 
@@ -246,8 +271,8 @@ TrackPlan MiddleTrack(const Ride& ride) {
     const Vec3 landing{16.0f, 13.0f, 118.0f}, next{18.0f, 13.5f, 160.0f};
     std::vector<Vec3> surface = Joined({LeadIn(landing, next, 5.0f), {next},
                                         Carousel({18.0f, 14.0f, 196.0f}, 22.0f, 8.0f),
-                                        {{19.0f, 21.0f, 236.0f}, {13.0f, 15.0f, 280.0f}, {6.0f, 8.0f, 320.0f},
-                                         {1.5f, 3.0f, 352.0f}, FINISH_LINE, PAST_FINISH}});
+                                        {{19.0f, 21.0f, 236.0f}, {14.0f, 16.0f, 285.0f}, {7.0f, 10.0f, 330.0f},
+                                         {2.0f, 4.5f, 370.0f}, {0.0f, 1.5f, 398.0f}, FINISH_LINE, PAST_FINISH}});
     return TrackPlan{"perform_path_2", ride.Over(surface), 0, 1, {}};
 }
 
@@ -257,8 +282,8 @@ TrackPlan SlowTrack(const Ride& ride) {
     std::vector<Vec3> surface = {{0.0f, 0.0f, JUMP_START_Z}, RAMP_FOOT, RAMP_LIP, {0.0f, 7.0f, 34.0f},
                                  {0.0f, 6.0f, 54.0f},        {4.0f, 6.0f, 80.0f}, {9.0f, 6.5f, 115.0f},
                                  {2.0f, 7.0f, 150.0f},       {-8.0f, 7.0f, 185.0f}, {-6.0f, 6.0f, 220.0f},
-                                 {4.0f, 5.0f, 260.0f},       {6.0f, 4.0f, 300.0f},  {0.0f, 2.0f, 345.0f},
-                                 FINISH_LINE,                PAST_FINISH};
+                                 {4.0f, 5.0f, 260.0f},       {6.0f, 4.5f, 300.0f},  {0.0f, 3.5f, 345.0f},
+                                 {-3.0f, 1.8f, 385.0f},      FINISH_LINE,           PAST_FINISH};
     return TrackPlan{"perform_path_3", ride.Over(surface), 4, 4, {}};
 }
 
@@ -318,7 +343,7 @@ eng::BezierPath* BuildTrack(eng::Scene& scene, eng::GameObject& root, const Trac
                             const TrackLook& look) {
     eng::BezierPath* path = AddPath(scene, root, plan.name);
     path->SetAnchors(plan.ride);
-    const std::vector<float> rolls = BankRolls(plan);
+    const std::vector<float> rolls = LevelledRolls(*path, plan);
     path->SetAnchorRolls(rolls);
     eng::GameObject& owner = path->Owner();
     Marker(scene, owner, G::PERFORM_PATH, plan.ride[plan.landing], PERFORM_MARKER_SIZE);
@@ -480,7 +505,8 @@ void BuildPathEnd(eng::Scene& scene, eng::GameObject& root, Player* player) {
         ++n;
     }
     confetti->SetActive(false);
-    eng::GameObject* marshal = Child(scene, root, "marshal", Vec3(3.8f, 0.5f, PATH_END_Z - 14.0f));
+    // On the ground, so the sight line it casts from ankle height rises into the car's body.
+    eng::GameObject* marshal = Child(scene, root, "marshal", Vec3(3.8f, 0.0f, PATH_END_Z - 14.0f));
     marshal->localRotation = eng::Euler(0.0f, -90.0f, 0.0f);  // looks across the road
     auto* watch = marshal->AddComponent<CheckView>();
     if (player) {

@@ -209,3 +209,26 @@ TEST_F(GearModelTest, PathRidingFreezesTheCarAndTheRunOutGivesItBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GearModelRevTest, RevvingInGearAtTheLightsTremblesTheBodyWithoutTurningItAway) {
+    CarWorld world;
+    eng::GameObject& pivot = *world.move->Owner().Child(0);
+    world.gm->gp = GamePhase::Start;
+    world.Step();
+    EXPECT_EQ(pivot.localRotation, eng::Quat(1, 0, 0, 0)) << "no shake in neutral";
+    world.move->ChangeCarCurGrade(1);
+    float largest = 0.0f;
+    for (int i = 0; i < 200; ++i) {
+        world.Step();
+        largest = std::max(largest, eng::Angle(pivot.localRotation, eng::Quat(1, 0, 0, 0)));
+    }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_LE(largest, 0.5f) << "each shake starts from the rest pose, so they never add up";
+    world.gm->gp = GamePhase::Play;
+    world.Step();
+    EXPECT_EQ(pivot.localRotation, eng::Quat(1, 0, 0, 0)) << "upright from green on";
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "camera/Coin.h"
+#include "car/PathFollower.h"
+#include "car/Player.h"
+#include "e2e/GameHarness.h"
+#include "e2e/StripRace.h"
+#include "flow/GameManager.h"
+#include "platform/core/Log.h"
+
+// Whole races past the strip: the ramp, the jump, the perform stretch with its nitro, the
+// finish, the run-out and the victory, headless through the real scenes.
+namespace {
+
+using e2e::StripRace;
+using e2e::TracedEvent;
+
+constexpr int SIX_GEAR_LEVEL = 3;
+constexpr double RACE_SECONDS = 60.0;
+
+std::string Text(const TracedEvent& event, const std::string& field) {
+    for (const auto& [name, value] : event.fields)
+        if (name == field)
+            if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return "";
+}
+
+bool Flag(const TracedEvent& event, const std::string& field) {
+    for (const auto& [name, value] : event.fields)
+        if (name == field)
+            if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    return false;
+}
+
+// The time of the first event of a kind whose text field reads `value`, or -1.
+double FirstAt(const StripRace& race, const std::string& kind, const std::string& field, const std::string& value) {
+    for (const TracedEvent& event : race.Events(kind))
+        if (Text(event, field) == value) return event.t;
+    return -1.0;
+}
+
+float LoggedNumber(const std::string& prefix) {
+    for (const std::string& line : eng::LogSink::Captured())
+        if (line.rfind(prefix, 0) == 0) return std::stof(line.substr(prefix.size()));
+    return -1.0f;
+}
+
+size_t CoinsLeft() {
+    eng::GameObject* row = eng::Engine::Current().Find("coins");
+    return row ? row->GetComponentsInChildren<Coin>().size() : 0;
+}
+
+TEST(StuntRace, PerfectPlayerJumpsFiresEveryChargeAndWins) {
+    eng::LogSink::StartCapture();
+    StripRace race("perfect", SIX_GEAR_LEVEL);
+    const size_t coins = [&] {
+        race.Seconds(0.1);
+        return CoinsLeft();
+    }();
+    float worstTilt = 1.0f;  // the car's up against its track's, in the perform stretch
+    ASSERT_TRUE(race.RunUntil(
+        [&] {
+            const GameManager* game = GameManager::instance.get();
+            if (game && game->gp == GamePhase::Perform && game->player && game->player->isTrim) {
+                const eng::GameObject& car = game->player->Owner();
+                worstTilt = std::min(worstTilt, glm::dot(car.Up(), car.Parent()->Up()));
+            }
+            return !race.Events("result").empty();
+        },
+        RACE_SECONDS));
+
+    std::vector<std::string> markers;
+    for (const TracedEvent& m : race.Events("marker")) markers.push_back(Text(m, "tag"));
+    EXPECT_EQ(markers, (std::vector<std::string>{"jump", "perform_path", "finish", "path_end"}));
+    EXPECT_GE(LoggedNumber("跳跃速度"), 180.0f);
+    EXPECT_EQ(race.Car()->pathNum, 1);
+
+    const double perform = FirstAt(race, "phase", "phase", "Perform");
+    const double finish = FirstAt(race, "phase", "phase", "Finish");
+    const double over = FirstAt(race, "phase", "phase", "GameOver");
+    ASSERT_GT(perform, 0.0);
+    ASSERT_GT(finish, perform);
+    ASSERT_GT(over, finish);
+    EXPECT_EQ(FirstAt(race, "marker", "tag", "perform_path"), perform);
+
+    // Every charge of the five perfect shifts fired in the perform stretch, for 10 to 13 m/s each.
+    const std::vector<TracedEvent> nitro = race.Events("nitro");
+    ASSERT_EQ(nitro.size(), 5u);
+    for (const TracedEvent& press : nitro) {
+        EXPECT_TRUE(Flag(press, "fired"));
+        EXPECT_GT(press.t, perform);
+        EXPECT_LT(press.t, finish);
+    }
+    const float jumpSpeed = LoggedNumber("跳跃速度") / 3.6f;
+    const float releaseSpeed = LoggedNumber("飞离速度");
+    EXPECT_GE(releaseSpeed, jumpSpeed + 5 * 10.0f - 0.01f);
+    EXPECT_LE(releaseSpeed, jumpSpeed + 5 * 13.0f + 0.01f);
+    EXPECT_GT(worstTilt, 0.999f) << "wheels down on the track all through the perform stretch";
+
+    const std::vector<TracedEvent> panels = race.Events("panel");
+    double nitroHidden = -1.0;
+    for (const TracedEvent& p : panels)
+        if (Text(p, "name") == "nitro" && !Flag(p, "shown")) nitroHidden = p.t;
+    EXPECT_NEAR(nitroHidden - finish, 0.8, 0.03);
+    const std::vector<TracedEvent> results = race.Events("result");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_TRUE(Flag(results[0], "won"));
+    EXPECT_NEAR(results[0].t - over, 3.85, 0.06);
+
+    EXPECT_LT(CoinsLeft(), coins) << "the car bursts the run-out's coins";
+    EXPECT_EQ(std::count(eng::LogSink::Captured().begin(), eng::LogSink::Captured().end(), "追击"), 1);
+}
+
+// The analytics SDKs record their events only with an app id and a key in the settings.
+void ConfigureSdks(const e2e::GameHarness& game) {
+    game.Folder().Write("data/settings.json",
+                        R"({"ints":{},"floats":{},"texts":{"social_app_id":"e2e","social_client_token":"e2e",)"
+                        R"("attribution_app_id":"e2e","attribution_dev_key":"e2e"}})");
+}
+
+std::vector<double> Times(const e2e::GameRun& run, const std::string& kind, const std::string& field,
+                          const std::string& value) {
+    std::vector<double> times;
+    for (const auto& e : run.Events(kind))
+        if (e.value(field, "") == value) times.push_back(e.value("t", -1.0));
+    return times;
+}
+
+TEST(StuntRace, PerfectAutoplayWinsThreeRacesInARowAndEndsAtLevelFour) {
+    e2e::GameHarness game;
+    ConfigureSdks(game);
+    const e2e::GameRun run = game.RunBinary({"--autoplay", "perfect", "--races", "3", "--max-seconds", "400", "--quiet"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_TRUE(run.summary) << run.out;
+    EXPECT_EQ(run.summary->value("races", -1), 3);
+    EXPECT_EQ(run.summary->value("wins", -1), 3);
+    EXPECT_EQ(run.summary->value("losses", -1), 0);
+    EXPECT_EQ(run.summary->value("money", -1), 300);
+    EXPECT_EQ(run.summary->value("level", -1), 4);
+    // Each victory panel and its "_level_complete" event 3.85 s after the car reached the path end.
+    const std::vector<double> ends = Times(run, "marker", "tag", "path_end");
+    const std::vector<double> completes = Times(run, "analytics", "name", "_level_complete");
+    ASSERT_EQ(ends.size(), 3u);
+    ASSERT_EQ(completes.size(), 3u);
+    for (size_t i = 0; i < ends.size(); ++i) EXPECT_NEAR(completes[i] - ends[i], 3.85, 0.06) << "race " << i + 1;
+}
+
+TEST(StuntRace, DoubleAutoplayTakesTheDoubleReward) {
+    e2e::GameHarness game;
+    const e2e::GameRun run = game.RunBinary({"--autoplay", "double", "--races", "1", "--max-seconds", "200", "--quiet"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    ASSERT_TRUE(run.summary) << run.out;
+    EXPECT_EQ(run.summary->value("wins", -1), 1);
+    EXPECT_EQ(run.summary->value("money", -1), 200);
+    EXPECT_EQ(run.summary->value("level", -1), 2);
+}
+
+}  // namespace
