@@ -23,7 +23,7 @@
 namespace {
 constexpr const char* EXPLOSION_CLIP = "car_explotion";
 constexpr int BAND_COUNT = 4;
-// The revving shake at the lights: half a degree about the up axis, one swing, renewed each frame.
+// The revving shake at the lights: half a degree about the up axis, renewed every frame.
 const eng::Vec3 REV_SHAKE_STRENGTH{0.0f, 0.5f, 0.0f};
 constexpr int REV_SHAKE_VIBRATO = 1;
 constexpr float REV_SHAKE_RANDOMNESS = 90.0f;

@@ -21,7 +21,7 @@ constexpr const char* TRACE_FIELD = "light";
 
 Player* PlayerCar() {
     GameManager* manager = GameManager::instance.get();
-    return manager && manager->player ? manager->player.get() : nullptr;
+    return manager ? manager->player.get() : nullptr;
 }
 
 // The car object's first child.
