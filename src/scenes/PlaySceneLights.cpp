@@ -15,12 +15,11 @@ using eng::Vec2;
 namespace scenes {
 namespace {
 
-// Canvas units; the light stands in the upper middle of the screen, clear of the top bar and
-// the speed gauge.
-const Vec2 HOUSING_CENTRE{0.0f, 330.0f};
-const Vec2 HOUSING_SIZE{230.0f, 620.0f};
-const Vec2 LAMP_SIZE{160.0f};
-constexpr float LAMP_PITCH = 190.0f;  // from one lamp's centre to the next
+// Canvas units; the light hangs under the top bar, above the car.
+const Vec2 HOUSING_CENTRE{0.0f, 470.0f};
+const Vec2 HOUSING_SIZE{200.0f, 540.0f};
+const Vec2 LAMP_SIZE{140.0f};
+constexpr float LAMP_PITCH = 165.0f;  // from one lamp's centre to the next
 const Vec2 GO_SIZE{440.0f, 250.0f};
 constexpr std::array<const char*, 3> LIT_PICTURES{"light_red", "light_yellow", "light_green"};
 
