@@ -39,7 +39,7 @@ TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
         {{"--script", (folder.Path() / "bad.txt").string()},
          "shiftline: --script: " + (folder.Path() / "bad.txt").string() +
              ": line 2: a tap needs two canvas coordinates"},
-        {{"--balance"}, "shiftline: --balance is not available"},
+        {{"--balance"}, "shiftline: --data-dir excludes --balance"},
         {{"--races", "0"}, "shiftline: --races: expected a whole number, 1 or more, got '0'"},
     };
     for (const Case& c : cases) {
