@@ -19,18 +19,18 @@ struct ShiftCase {
     const char* rating;  // as the shift's trace event gives it
 };
 
-// Gear 2's bands: minSpeed 30, window [80, 92]; gear 3 accepts from 60 km/h.
+// Gear 2's bands: minSpeed 20, window [80, 90]; gear 3 accepts from 55 km/h.
 TEST(GearShift, RatesAgainstTheGearBeingLeft) {
     const ShiftCase cases[] = {
         {"start of the window", 2, 3, 80.0f, {"popup_perfect"}, 1, "perfect"},
-        {"end of the window", 2, 3, 92.0f, {"popup_perfect"}, 1, "perfect"},
-        {"just above the window", 2, 3, 92.01f, {"popup_late"}, 0, "late"},
+        {"end of the window", 2, 3, 90.0f, {"popup_perfect"}, 1, "perfect"},
+        {"just above the window", 2, 3, 90.01f, {"popup_late"}, 0, "late"},
         {"early, inside the range", 2, 3, 70.0f, {"popup_good"}, 0, "good"},
-        {"exactly the left gear's minSpeed", 2, 1, 30.0f, {"popup_good"}, 0, "good"},
-        {"below the left gear's minSpeed", 2, 1, 29.99f, {}, 0, "none"},
+        {"exactly the left gear's minSpeed", 2, 1, 20.0f, {"popup_good"}, 0, "good"},
+        {"below the left gear's minSpeed", 2, 1, 19.99f, {}, 0, "none"},
         {"downshift inside the window", 2, 1, 85.0f, {"popup_perfect"}, 1, "perfect"},
-        {"refused: too slow for the new gear", 2, 3, 59.99f, {"popup_stopped"}, 0, "none"},
-        {"exactly the new gear's minSpeed", 2, 3, 60.0f, {"popup_good"}, 0, "good"},
+        {"refused: too slow for the new gear", 2, 3, 54.99f, {"popup_stopped"}, 0, "none"},
+        {"exactly the new gear's minSpeed", 2, 3, 55.0f, {"popup_good"}, 0, "good"},
         {"into neutral", 2, 0, 85.0f, {}, 0, "none"},
         {"out of neutral", 0, 1, 50.0f, {}, 0, "none"},
         {"the engaged gear again, in its window", 2, 2, 85.0f, {"popup_perfect"}, 1, "perfect"},
@@ -54,7 +54,7 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     world.gears->ShowPanel();
     world.Shift(1, 0.0f, 30);
     ASSERT_EQ(world.KnobLabel(), "1");
-    world.Shift(3, 20.0f);  // gear 3 needs 60 km/h
+    world.Shift(3, 20.0f);  // gear 3 needs 55 km/h
     EXPECT_EQ(world.Popups(), Popups{"popup_stopped"}) << "one refused popup, no rating";
     world.Frames(60);
     EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0);
