@@ -45,7 +45,8 @@ TEST(GearShift, RatesAgainstTheGearBeingLeft) {
         EXPECT_EQ(world.gears->nitogenNumText->text, c.charges ? "1" : "0") << c.what;
         const auto shifts = world.trace.Of("shift");
         ASSERT_FALSE(shifts.empty()) << c.what;
-        EXPECT_EQ(shifts.back().back(), (std::pair<std::string, eng::TraceValue>{"rating", eng::TraceText(c.rating)})) << c.what;
+        EXPECT_EQ(shifts.back().back(), (std::pair<std::string, eng::TraceValue>{"rating", eng::TraceText(c.rating)}))
+            << c.what;
     }
 }
 
@@ -65,10 +66,10 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
     const auto shifts = world.trace.Of("shift");
     ASSERT_EQ(shifts.size(), 2u);
-    EXPECT_EQ(shifts[1],
-              (eng::TraceFields{
-                  {"gear", eng::TraceInt(3)}, {"accepted", eng::TraceBool(false)}, {"speed", eng::TraceNumber(20.0)},
-                                {"rating", eng::TraceText("none")}}));
+    EXPECT_EQ(shifts[1], (eng::TraceFields{{"gear", eng::TraceInt(3)},
+                                           {"accepted", eng::TraceBool(false)},
+                                           {"speed", eng::TraceNumber(20.0)},
+                                           {"rating", eng::TraceText("none")}}));
     EXPECT_EQ(world.trace.Of("popup").size(), 1u);
 }
 
