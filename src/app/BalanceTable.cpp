@@ -12,11 +12,11 @@ namespace {
 constexpr size_t COLUMNS = 13;
 using Cells = std::array<std::string, COLUMNS>;
 
-const Cells HEADER = {"level", "gears", "player", "won", "blowup", "race_s", "ramp_kmh",
-                      "jump",  "perfect", "good", "late", "nitro", "money"};
+const Cells HEADER = {"level", "gears",   "player", "won",  "blowup", "race_s", "ramp_kmh",
+                      "jump",  "perfect", "good",   "late", "nitro",  "money"};
 // Text columns are left-aligned, numbers right-aligned, each at least as wide as its header.
 constexpr std::array<int, COLUMNS> WIDTHS = {5, 5, 7, 3, 6, 6, 8, 4, 7, 4, 4, 5, 5};
-constexpr std::array<bool, COLUMNS> LEFT = {false, false, true, true, true, false, false,
+constexpr std::array<bool, COLUMNS> LEFT = {false, false, true,  true,  true,  false, false,
                                             false, false, false, false, false, false};
 
 std::string Tenths(const std::optional<double>& value, const std::string& none) {

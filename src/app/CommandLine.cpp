@@ -69,15 +69,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::string window;
     CLI::App cli{"Shiftline: a drag race, one level at a time.", "shiftline"};
     cli.add_flag("--headless", o.headless, "No window or audio device; each frame advances exactly 1/fps");
-    auto* autoplay = cli.add_option("--autoplay", o.autoplay, "A built-in player")
-        ->check(CLI::IsMember(AutoPlayers::Names()));
-    auto* script = cli.add_option("--script", o.script, "Timed presses, one per line: <seconds> <control> or <seconds> tap <x> <y>")
-        ->check(CLI::ExistingFile);
+    auto* autoplay =
+        cli.add_option("--autoplay", o.autoplay, "A built-in player")->check(CLI::IsMember(AutoPlayers::Names()));
+    auto* script = cli.add_option("--script", o.script,
+                                  "Timed presses, one per line: <seconds> <control> or <seconds> tap <x> <y>")
+                       ->check(CLI::ExistingFile);
     auto* trace = cli.add_option("--trace", o.trace, "Write JSON Lines events to FILE, or - for standard output");
     auto* dataDir = cli.add_option("--data-dir", o.dataDir, "Folder of the saved settings and analytics");
     cli.add_option("--assets", o.assets, "Folder of the shipped game data")->check(CLI::ExistingDirectory);
     cli.add_option("--seed", o.seed, "Seed of the game's random generator")->check(Seed());
-    auto* races = cli.add_option("--races", o.races, "Stop once N races have been left")->check(WholeNumber(1, std::numeric_limits<int>::max()));
+    auto* races = cli.add_option("--races", o.races, "Stop once N races have been left")
+                      ->check(WholeNumber(1, std::numeric_limits<int>::max()));
     cli.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
     cli.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(WholeNumber(1, 1000));
     auto* windowSize = cli.add_option("--window", window, "Window size WxH");

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "app/AutoPlayDriver.h"
-#include "app/Balance.h"
 #include "app/AutoPlayers.h"
+#include "app/Balance.h"
 #include "app/EngineServices.h"
 #include "app/ScriptFile.h"
 #include "app/StartupError.h"
