@@ -23,9 +23,9 @@ struct BalanceOutcome {
 
 // --balance: races every level of the table with every autoplay player (RunBalanceRace, one
 // race after the other in this process) and prints the balance table to `out` a row at a
-// time, and to the --csv file when one is given. An interrupt ends it after the race under
-// way. Bad game data gives EXIT_BAD_GAME_DATA, a CSV file that cannot be written
-// EXIT_BAD_COMMAND_LINE, both before any race.
+// time, and to the --csv file when one is given. An interrupt stops the race under way and
+// ends the table before its row. Bad game data gives EXIT_BAD_GAME_DATA, a CSV file that
+// cannot be written EXIT_BAD_COMMAND_LINE, both before any race.
 BalanceOutcome RunBalance(const Options& options, std::ostream& out);
 
 }  // namespace app
