@@ -69,26 +69,32 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     std::string window;
     CLI::App cli{"Shiftline: a drag race, one level at a time.", "shiftline"};
     cli.add_flag("--headless", o.headless, "No window or audio device; each frame advances exactly 1/fps");
-    cli.add_option("--autoplay", o.autoplay, "A built-in player")
-        ->check(CLI::IsMember(AutoPlayers::Names()));
-    cli.add_option("--script", o.script, "Timed presses, one per line: <seconds> <control> or <seconds> tap <x> <y>")
-        ->check(CLI::ExistingFile);
-    cli.add_option("--trace", o.trace, "Write JSON Lines events to FILE, or - for standard output");
-    cli.add_option("--data-dir", o.dataDir, "Folder of the saved settings and analytics");
+    auto* autoplay =
+        cli.add_option("--autoplay", o.autoplay, "A built-in player")->check(CLI::IsMember(AutoPlayers::Names()));
+    auto* script = cli.add_option("--script", o.script,
+                                  "Timed presses, one per line: <seconds> <control> or <seconds> tap <x> <y>")
+                       ->check(CLI::ExistingFile);
+    auto* trace = cli.add_option("--trace", o.trace, "Write JSON Lines events to FILE, or - for standard output");
+    auto* dataDir = cli.add_option("--data-dir", o.dataDir, "Folder of the saved settings and analytics");
     cli.add_option("--assets", o.assets, "Folder of the shipped game data")->check(CLI::ExistingDirectory);
     cli.add_option("--seed", o.seed, "Seed of the game's random generator")->check(Seed());
-    cli.add_option("--races", o.races, "Stop once N races have been left")->check(WholeNumber(1, std::numeric_limits<int>::max()));
+    auto* races = cli.add_option("--races", o.races, "Stop once N races have been left")
+                      ->check(WholeNumber(1, std::numeric_limits<int>::max()));
     cli.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
     cli.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(WholeNumber(1, 1000));
-    cli.add_option("--window", window, "Window size WxH");
+    auto* windowSize = cli.add_option("--window", window, "Window size WxH");
     auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --screenshot-at");
     auto* shotAt = cli.add_option("--screenshot-at", o.screenshotAt, "Game time of the screenshot")
                        ->needs(shot)
                        ->check(Seconds(true));
     shot->needs(shotAt);
-    cli.add_flag("--balance", o.balance, "Run every level with every autoplay player and print the balance table");
+    auto* balance = cli.add_flag("--balance", o.balance,
+                                 "Run every level with every autoplay player and print the balance table "
+                                 "(--max-seconds: each race's game-time limit)");
     cli.add_option("--csv", o.csv, "With --balance: also write the table as CSV");
-    cli.add_flag("--dev", o.dev, "Show the developer panel of test controls");
+    auto* dev = cli.add_flag("--dev", o.dev, "Show the developer panel of test controls");
+    // The balance runs its own headless races on throwaway data folders.
+    for (CLI::Option* own : {autoplay, script, trace, dataDir, races, windowSize, shot, dev}) balance->excludes(own);
     cli.add_flag("--quiet", o.quiet, "No log on standard error");
 
     ParseResult result;

@@ -8,6 +8,7 @@
 
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
+#include "app/Balance.h"
 #include "app/EngineServices.h"
 #include "app/ScriptFile.h"
 #include "app/StartupError.h"
@@ -181,7 +182,6 @@ void GameRun::ReportBadData(const GameDataError& error, RunOutcome& outcome) con
 }  // namespace
 
 RunOutcome RunGame(const Options& options, std::ostream& notes) {
-    if (options.balance) return RunOutcome{EXIT_BAD_COMMAND_LINE, "--balance is not available in this build yet", {}};
     RunScope scope(options);
     return GameRun(options, notes).Run();
 }
@@ -191,6 +191,11 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
     if (!parsed.options) {
         (parsed.exitCode == EXIT_NORMAL ? out : err) << parsed.message << std::flush;
         return parsed.exitCode;
+    }
+    if (parsed.options->balance) {
+        const BalanceOutcome balance = RunBalance(*parsed.options, out);
+        if (balance.exitStatus != EXIT_NORMAL) err << "shiftline: " << balance.message << std::endl;
+        return balance.exitStatus;
     }
     const RunOutcome outcome = RunGame(*parsed.options, err);
     if (outcome.exitStatus != EXIT_NORMAL) {

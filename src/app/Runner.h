@@ -17,9 +17,9 @@ struct RunOutcome {
     RunSummary summary;
 };
 
-// One run of the game in this process, as the options ask: seeds the random generator, sets
-// the assets folder, opens the trace, builds an engine with every service, loads the start
-// scene and runs frames until --max-seconds of game time, --races races left, the window
+// One run of the game in this process, as the options ask (--balance aside): seeds the
+// random generator, sets the assets folder, opens the trace, builds an engine with every
+// service, loads the start scene and runs frames until --max-seconds of game time, --races races left, the window
 // closed or an interrupt. The settings store is saved at the end. Bad game data ends the run
 // with EXIT_BAD_GAME_DATA (and a message box in window mode). Remarks that do not stop the run
 // (a screenshot that cannot be taken) go to `notes`. Process-wide state it sets (trace and
@@ -28,7 +28,8 @@ struct RunOutcome {
 RunOutcome RunGame(const Options& options, std::ostream& notes);
 
 // What main() does: parses the command line (usage and status 2 on bad input), runs the game
-// and prints its summary as the last line of `out`; failures go to `err`. Returns the exit status.
+// and prints its summary as the last line of `out`, or with --balance prints the balance table
+// instead (RunBalance); failures go to `err`. Returns the exit status.
 int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace app

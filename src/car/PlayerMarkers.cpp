@@ -105,7 +105,8 @@ void Player::OnJump(eng::GameObject& marker) {
         pathNum = 3;
     }
     eng::Log(WithNumber("跳跃速度", kmh));
-    eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::JUMP)}, {"path", eng::TraceInt(pathNum)}});
+    eng::Trace::Emit("marker",
+                     {{"tag", eng::TraceText(G::JUMP)}, {"path", eng::TraceInt(pathNum)}, {"speed", eng::TraceNumber(kmh)}});
     move->StopMove();
     Owner().localPosition = eng::Vec3(0.0f);
     Owner().localRotation = IDENTITY;

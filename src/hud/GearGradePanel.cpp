@@ -83,11 +83,12 @@ void GearGradePanel::GearClick(int index) {
     PlayerMove* move = GearModel();
     if (!move || index < 0 || index >= SLOT_COUNT) return;
     guideIndex = index;
-    RightGearGrade(index);
+    const ShiftRating rating = RightGearGrade(index);
     const bool isRight = move->ChangeCarCurGrade(index);
     eng::Trace::Emit("shift", {{"gear", eng::TraceInt(index)},
                                {"accepted", eng::TraceBool(isRight)},
-                               {"speed", eng::TraceNumber(move->speed)}});
+                               {"speed", eng::TraceNumber(move->speed)},
+                               {"rating", eng::TraceText(ShiftRatingName(rating))}});
     if (isRight) {
         HideGuide();
         if (index != 0) {
@@ -101,11 +102,12 @@ void GearGradePanel::GearClick(int index) {
     StartRoutine(SetGearUIPos(index, isRight));
 }
 
-void GearGradePanel::RightGearGrade(int index) {
+ShiftRating GearGradePanel::RightGearGrade(int index) {
     const PlayerMove* move = GearModel();
-    if (!move || index == 0 || move->carCurGrade == CarCurGrade::Grade_0) return;
+    if (!move || index == 0 || move->carCurGrade == CarCurGrade::Grade_0) return ShiftRating::None;
     const CarRankData* left = Bands(static_cast<int>(move->carCurGrade));
-    switch (RateShift(move->speed, left, Bands(index))) {
+    const ShiftRating rating = RateShift(move->speed, left, Bands(index));
+    switch (rating) {
         case ShiftRating::Perfect:
             AddnNitogenNumText();
             ShowPopup(BulletChatPanel::PERFECT);
@@ -114,6 +116,7 @@ void GearGradePanel::RightGearGrade(int index) {
         case ShiftRating::Late: ShowPopup(BulletChatPanel::NOT_GOODS); break;
         case ShiftRating::None: break;
     }
+    return rating;
 }
 
 // ---- the lever ----------------------------------------------------------------------------

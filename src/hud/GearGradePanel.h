@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "car/CarCurGrade.h"
+#include "hud/ShiftRating.h"
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
 #include "platform/ui/Sprite.h"
@@ -100,7 +101,8 @@ public:
     void Update() override;
 
 private:
-    void RightGearGrade(int index);
+    // Rates the shift into `index` (popup, and a charge on a perfect one) and returns the rating.
+    ShiftRating RightGearGrade(int index);
     void ShowGuide();
     void HideGuide();
     eng::Routine SetGearUIPos(int index, bool isRight);

@@ -10,3 +10,13 @@ ShiftRating RateShift(float speed, const CarRankData* left, const CarRankData* e
     if (speed >= left->maxRightSwitchSpeed) return ShiftRating::Late;
     return ShiftRating::None;
 }
+
+const char* ShiftRatingName(ShiftRating rating) {
+    switch (rating) {
+        case ShiftRating::Good: return "good";
+        case ShiftRating::Perfect: return "perfect";
+        case ShiftRating::Late: return "late";
+        case ShiftRating::None: break;
+    }
+    return "none";
+}

@@ -11,3 +11,6 @@ enum class ShiftRating { None, Good, Perfect, Late };
 // minSpeed) is not rated here: it gets the refused popup instead. Both edges of the left
 // gear's right-switch window count as perfect.
 ShiftRating RateShift(float speed, const CarRankData* left, const CarRankData* entered);
+
+// "none", "good", "perfect" or "late", as the trace writes it.
+const char* ShiftRatingName(ShiftRating rating);

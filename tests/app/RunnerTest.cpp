@@ -2,29 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <utility>
 
+#include "app/ProgramRun.h"
 #include "platform/StoreTempFolder.h"
 
 namespace {
 
-struct Program {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Program RunShiftline(const StoreTempFolder& folder, std::vector<std::string> args) {
-    args.insert(args.begin(), {"shiftline", "--headless", "--quiet", "--data-dir", (folder.Path() / "data").string()});
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    std::ostringstream out;
-    std::ostringstream err;
-    Program p;
-    p.status = app::RunProgram(static_cast<int>(argv.size()), argv.data(), out, err);
-    p.out = out.str();
-    p.err = err.str();
-    return p;
+ProgramRun RunShiftline(const StoreTempFolder& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), {"--headless", "--quiet", "--data-dir", (folder.Path() / "data").string()});
+    return RunProgramWith(std::move(args));
 }
 
 TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
@@ -39,11 +26,11 @@ TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
         {{"--script", (folder.Path() / "bad.txt").string()},
          "shiftline: --script: " + (folder.Path() / "bad.txt").string() +
              ": line 2: a tap needs two canvas coordinates"},
-        {{"--balance"}, "shiftline: --balance is not available"},
+        {{"--balance"}, "shiftline: --data-dir excludes --balance"},
         {{"--races", "0"}, "shiftline: --races: expected a whole number, 1 or more, got '0'"},
     };
     for (const Case& c : cases) {
-        const Program p = RunShiftline(folder, c.args);
+        const ProgramRun p = RunShiftline(folder, c.args);
         EXPECT_EQ(p.status, 2) << c.args[0];
         EXPECT_NE(p.err.find(c.says), std::string::npos) << "wanted: " << c.says << "\ngot: " << p.err;
         EXPECT_TRUE(p.out.empty()) << p.out;
@@ -52,7 +39,7 @@ TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
 
 TEST(Runner, StopsAtMaxSecondsOfGameTimeAndSavesTheSettings) {
     StoreTempFolder folder;
-    const Program p = RunShiftline(folder, {"--max-seconds", "0.5", "--fps", "20"});
+    const ProgramRun p = RunShiftline(folder, {"--max-seconds", "0.5", "--fps", "20"});
     ASSERT_EQ(p.status, 0) << p.err;
     ASSERT_FALSE(p.out.empty());
     EXPECT_EQ(p.out.back(), '\n');

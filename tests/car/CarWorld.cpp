@@ -42,10 +42,12 @@ void CarWorld::Release() {
 }
 
 void CarWorld::SetSpeed(float kmh) {
-    // The metres per second whose product with speedCurve is exactly kmh, if a float has it.
+    // The metres per second whose product with speedCurve is exactly kmh, if a float has it,
+    // else the nearest above, so the car is never a hair under a band that starts at kmh.
     float v = kmh / move->speedCurve;
     for (int i = 0; i < 8 && v * move->speedCurve != kmh; ++i)
         v = std::nextafter(v, v * move->speedCurve < kmh ? INFINITY : 0.0f);
+    if (v * move->speedCurve < kmh) v = std::nextafter(v, INFINITY);
     body->SetVelocity(eng::Vec3(0.0f, 0.0f, v));
 }
 

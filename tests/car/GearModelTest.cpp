@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "car/CarWorld.h"
+#include "data/ShippedLevels.h"
 #include "platform/anim/Animator.h"
 
 namespace {
 
-constexpr int TOP_GEAR_CAR = 3;  // level 3 races a six-gear car
+const int TOP_GEAR_CAR = ShippedLevelWithGears(6);
 
 class GearModelTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "car/CarWorld.h"
+#include "data/ShippedLevels.h"
 #include "platform/anim/Animator.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/physics/BoxCollider.h"
@@ -93,7 +94,9 @@ Lap DriveToTopGear(CarWorld& world) {
 }
 
 TEST(StripSceneTest, EveryCarReachesEachGearsWindowBeforeTheEndOfTheStripDrivingStraight) {
-    for (int level = 1; level <= 5; ++level) {
+    // Cars differ only by their gear count: one level of each.
+    for (int gears = 3; gears <= 6; ++gears) {
+        const int level = ShippedLevelWithGears(gears);
         CarWorld world{level};
         const Lap lap = DriveToTopGear(world);
         const float end = world.player->track_1_end->Position().z;

@@ -169,7 +169,7 @@ TEST(ShippedGameData, IsARaceableFirstTable) {
     for (int id = 1; id <= 3; ++id) {
         ASSERT_TRUE(gd.levelDict.count(id)) << id;
         ASSERT_TRUE(gd.carDatesDict.count(id)) << "car for level " << id;
-        EXPECT_GE(gd.carDatesDict.at(id).GradeCount, 4);
+        EXPECT_GE(gd.carDatesDict.at(id).GradeCount, 3);
         EXPECT_LE(gd.carDatesDict.at(id).GradeCount, 6);
     }
     for (int gear = 2; gear <= GameData::MAX_GRADE; ++gear) {

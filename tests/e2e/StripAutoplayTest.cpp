@@ -5,6 +5,7 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
+#include "data/ShippedLevels.h"
 #include "e2e/StripRace.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
@@ -13,7 +14,7 @@ namespace {
 using e2e::StripRace;
 using e2e::TracedEvent;
 
-constexpr int SIX_GEAR_LEVEL = 3;
+const int SIX_GEAR_LEVEL = ShippedLevelWithGears(6);
 constexpr int POPUP_GOOD = 1;
 constexpr int POPUP_PERFECT = 2;
 constexpr int POPUP_LATE = 3;
@@ -64,7 +65,8 @@ void ExpectRatedUpshiftsToTheEnd(const std::string& player, int popup, int level
 }
 
 TEST(StripAutoplay, PerfectReachesTheEndOfTheStripWithAPerfectShiftIntoEveryGearOfEveryCar) {
-    for (int level = 1; level <= 5; ++level) ExpectRatedUpshiftsToTheEnd("perfect", POPUP_PERFECT, level);
+    for (int gears = 3; gears <= 6; ++gears)
+        ExpectRatedUpshiftsToTheEnd("perfect", POPUP_PERFECT, ShippedLevelWithGears(gears));
 }
 
 TEST(StripAutoplay, EarlyShiftsAreRatedGood) { ExpectRatedUpshiftsToTheEnd("early", POPUP_GOOD); }

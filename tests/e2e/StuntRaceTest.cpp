@@ -7,6 +7,7 @@
 #include "camera/Coin.h"
 #include "car/PathFollower.h"
 #include "car/Player.h"
+#include "data/ShippedLevels.h"
 #include "e2e/GameHarness.h"
 #include "e2e/StripRace.h"
 #include "flow/GameManager.h"
@@ -19,7 +20,7 @@ namespace {
 using e2e::StripRace;
 using e2e::TracedEvent;
 
-constexpr int SIX_GEAR_LEVEL = 3;
+const int SIX_GEAR_LEVEL = ShippedLevelWithGears(6);
 constexpr double RACE_SECONDS = 60.0;
 
 std::string Text(const TracedEvent& event, const std::string& field) {

@@ -16,23 +16,24 @@ struct ShiftCase {
     float speed;
     Popups popups;
     int charges;
+    const char* rating;  // as the shift's trace event gives it
 };
 
-// Gear 2's bands: minSpeed 30, window [80, 92]; gear 3 accepts from 60 km/h.
+// Gear 2's bands: minSpeed 20, window [80, 90]; gear 3 accepts from 55 km/h.
 TEST(GearShift, RatesAgainstTheGearBeingLeft) {
     const ShiftCase cases[] = {
-        {"start of the window", 2, 3, 80.0f, {"popup_perfect"}, 1},
-        {"end of the window", 2, 3, 92.0f, {"popup_perfect"}, 1},
-        {"just above the window", 2, 3, 92.01f, {"popup_late"}, 0},
-        {"early, inside the range", 2, 3, 70.0f, {"popup_good"}, 0},
-        {"exactly the left gear's minSpeed", 2, 1, 30.0f, {"popup_good"}, 0},
-        {"below the left gear's minSpeed", 2, 1, 29.99f, {}, 0},
-        {"downshift inside the window", 2, 1, 85.0f, {"popup_perfect"}, 1},
-        {"refused: too slow for the new gear", 2, 3, 59.99f, {"popup_stopped"}, 0},
-        {"exactly the new gear's minSpeed", 2, 3, 60.0f, {"popup_good"}, 0},
-        {"into neutral", 2, 0, 85.0f, {}, 0},
-        {"out of neutral", 0, 1, 50.0f, {}, 0},
-        {"the engaged gear again, in its window", 2, 2, 85.0f, {"popup_perfect"}, 1},
+        {"start of the window", 2, 3, 80.0f, {"popup_perfect"}, 1, "perfect"},
+        {"end of the window", 2, 3, 90.0f, {"popup_perfect"}, 1, "perfect"},
+        {"just above the window", 2, 3, 90.01f, {"popup_late"}, 0, "late"},
+        {"early, inside the range", 2, 3, 70.0f, {"popup_good"}, 0, "good"},
+        {"exactly the left gear's minSpeed", 2, 1, 20.0f, {"popup_good"}, 0, "good"},
+        {"below the left gear's minSpeed", 2, 1, 19.99f, {}, 0, "none"},
+        {"downshift inside the window", 2, 1, 85.0f, {"popup_perfect"}, 1, "perfect"},
+        {"refused: too slow for the new gear", 2, 3, 54.99f, {"popup_stopped"}, 0, "none"},
+        {"exactly the new gear's minSpeed", 2, 3, 55.0f, {"popup_good"}, 0, "good"},
+        {"into neutral", 2, 0, 85.0f, {}, 0, "none"},
+        {"out of neutral", 0, 1, 50.0f, {}, 0, "none"},
+        {"the engaged gear again, in its window", 2, 2, 85.0f, {"popup_perfect"}, 1, "perfect"},
     };
     for (const ShiftCase& c : cases) {
         HudWorld world;
@@ -42,6 +43,10 @@ TEST(GearShift, RatesAgainstTheGearBeingLeft) {
         EXPECT_EQ(world.Popups(), c.popups) << c.what;
         EXPECT_EQ(world.move->nitrogenNum, c.charges) << c.what;
         EXPECT_EQ(world.gears->nitogenNumText->text, c.charges ? "1" : "0") << c.what;
+        const auto shifts = world.trace.Of("shift");
+        ASSERT_FALSE(shifts.empty()) << c.what;
+        EXPECT_EQ(shifts.back().back(), (std::pair<std::string, eng::TraceValue>{"rating", eng::TraceText(c.rating)}))
+            << c.what;
     }
 }
 
@@ -50,7 +55,7 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     world.gears->ShowPanel();
     world.Shift(1, 0.0f, 30);
     ASSERT_EQ(world.KnobLabel(), "1");
-    world.Shift(3, 20.0f);  // gear 3 needs 60 km/h
+    world.Shift(3, 20.0f);  // gear 3 needs 55 km/h
     EXPECT_EQ(world.Popups(), Popups{"popup_stopped"}) << "one refused popup, no rating";
     world.Frames(60);
     EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0);
@@ -61,9 +66,10 @@ TEST(GearShift, ARefusedShiftFallsBackToNeutral) {
     EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
     const auto shifts = world.trace.Of("shift");
     ASSERT_EQ(shifts.size(), 2u);
-    EXPECT_EQ(shifts[1],
-              (eng::TraceFields{
-                  {"gear", eng::TraceInt(3)}, {"accepted", eng::TraceBool(false)}, {"speed", eng::TraceNumber(20.0)}}));
+    EXPECT_EQ(shifts[1], (eng::TraceFields{{"gear", eng::TraceInt(3)},
+                                           {"accepted", eng::TraceBool(false)},
+                                           {"speed", eng::TraceNumber(20.0)},
+                                           {"rating", eng::TraceText("none")}}));
     EXPECT_EQ(world.trace.Of("popup").size(), 1u);
 }
 

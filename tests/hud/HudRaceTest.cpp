@@ -49,7 +49,7 @@ TEST(HudRace, HoldingFirstGearBlowsTheEngineAndTheSameLevelIsRacedAgain) {
 
 // Shifts up as soon as each gear reaches its right-switch window.
 TEST(HudRace, ShiftingInsideEveryWindowEarnsAChargePerShift) {
-    Race race(LevelWithGears(4));
+    Race race(ShippedLevelWithGears(4));
     race.Press("start");
     race.Press("gear1");
     ASSERT_TRUE(race.RunUntil([&] { return race.Game().gp == GamePhase::Play; }, 6.0));

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EngineServices.h"
+#include "data/ShippedLevels.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
@@ -35,9 +36,6 @@
 #include "services/Haptics.h"
 
 namespace hudtest {
-
-// The shipped levels 1, 2 and 3 race cars of 4, 5 and 6 gears.
-inline int LevelWithGears(int gradeCount) { return gradeCount - 3; }
 
 // The trace events of a test, for as long as it lives.
 struct TraceCapture {
@@ -142,7 +140,7 @@ struct HudWorld : PlayWorld {
     PlayerMove* move = nullptr;
     Player* player = nullptr;
 
-    explicit HudWorld(int gradeCount = 6) : PlayWorld(LevelWithGears(gradeCount)) {
+    explicit HudWorld(int gradeCount = 6) : PlayWorld(ShippedLevelWithGears(gradeCount)) {
         game = GameManager::instance.get();
         hud = game->playUI.get();
         gears = hud->gearGradePanel->GetComponent<GearGradePanel>();

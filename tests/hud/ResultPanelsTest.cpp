@@ -19,7 +19,7 @@ TEST(ResultPanels, FailPanelCountsDownAndRacesTheSameLevelAgainTenSecondsLater) 
     world.hud->ShowSettlementPanel(false);
     EXPECT_TRUE(Sent(world, G::LEVEL_FAIL));
     EXPECT_EQ(world.trace.Of("result"),
-              (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(false)}, {"level", eng::TraceInt(2)}}}));
+              (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(false)}, {"level", eng::TraceInt(ShippedLevelWithGears(5))}}}));
     EXPECT_TRUE(panel.failPanel->ActiveInHierarchy());
     EXPECT_TRUE(panel.bg->ActiveInHierarchy());
     EXPECT_FALSE(panel.victroyPanel->ActiveSelf());
@@ -36,7 +36,7 @@ TEST(ResultPanels, FailPanelCountsDownAndRacesTheSameLevelAgainTenSecondsLater) 
     EXPECT_EQ(world.SceneLoads(), loads + 1);
     EXPECT_NEAR(world.Now() - opened, 10.0, 1.5 * HudWorld::FRAME)
         << "the reload is carried out a frame after it is asked";
-    EXPECT_EQ(GameManager::instance->curLevel, 2) << "the same level again";
+    EXPECT_EQ(GameManager::instance->curLevel, ShippedLevelWithGears(5)) << "the same level again";
 }
 
 TEST(ResultPanels, RetryDuringTheCountdownReloadsAtOnceAndEndsIt) {
@@ -61,7 +61,7 @@ TEST(ResultPanels, VictoryPanelWaitsForItsButtons) {
         world.hud->ShowSettlementPanel(true);
         EXPECT_TRUE(Sent(world, G::LEVEL_COMPLETE));
         EXPECT_EQ(world.trace.Of("result"),
-                  (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(3)}}}));
+                  (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(ShippedLevelWithGears(6))}}}));
         EXPECT_TRUE(world.settlement->victroyPanel->ActiveInHierarchy());
         EXPECT_TRUE(world.hud->noThanksButton->Owner().ActiveInHierarchy()) << "the next button is shown on a victory";
         const uint64_t loads = world.SceneLoads();
@@ -69,7 +69,7 @@ TEST(ResultPanels, VictoryPanelWaitsForItsButtons) {
         EXPECT_EQ(world.SceneLoads(), loads) << "no countdown on a victory";
         world.Press(c.control);
         EXPECT_EQ(G::dc.GetMoney(), money + c.reward) << c.control;
-        EXPECT_EQ(world.Store().GetInt(G::LEVEL, 0), LevelWithGears(6) + 1) << c.control;
+        EXPECT_EQ(world.Store().GetInt(G::LEVEL, 0), ShippedLevelWithGears(6) + 1) << c.control;
         EXPECT_EQ(world.SceneLoads(), loads + 1) << c.control;
     }
 }
@@ -82,7 +82,7 @@ TEST(ResultPanels, ResultScreenShowsOnlyWhenAsked) {
     const uint64_t loads = world.SceneLoads();
     world.Press("retry");
     EXPECT_EQ(world.SceneLoads(), loads + 1);
-    EXPECT_EQ(world.Store().GetInt(G::LEVEL, 0), LevelWithGears(6));
+    EXPECT_EQ(world.Store().GetInt(G::LEVEL, 0), ShippedLevelWithGears(6));
 }
 
 }  // namespace
