@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/RunConfig.h"
+#include "services/SdkSettings.h"
 
 namespace eng {
 class Engine;
@@ -35,11 +36,12 @@ struct GameServices {
     eng::WindowService* render = nullptr;
 };
 
-// Settings keys of the analytics SDKs' app ids and keys; empty or absent leaves that SDK off.
-inline constexpr const char* SOCIAL_APP_ID_KEY = "social_app_id";
-inline constexpr const char* SOCIAL_CLIENT_TOKEN_KEY = "social_client_token";
-inline constexpr const char* ATTRIBUTION_APP_ID_KEY = "attribution_app_id";
-inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = "attribution_dev_key";
+// Settings keys of the analytics SDKs' app ids and keys (the game's own names); for the program,
+// empty or absent leaves that SDK off.
+inline constexpr const char* SOCIAL_APP_ID_KEY = SdkSettings::SOCIAL_APP_ID;
+inline constexpr const char* SOCIAL_CLIENT_TOKEN_KEY = SdkSettings::SOCIAL_CLIENT_TOKEN;
+inline constexpr const char* ATTRIBUTION_APP_ID_KEY = SdkSettings::ATTRIBUTION_APP_ID;
+inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = SdkSettings::ATTRIBUTION_DEV_KEY;
 
 // Adds every service the game needs to `engine`, in frame-slot order: the settings store
 // on the resolved data folder, pointer input (a scripted source, and the window's events
