@@ -38,13 +38,21 @@ std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
     throw StartupError(EXIT_NO_WINDOW, "cannot open the window: " + error + " (--headless runs without one)");
 }
 
+// A folder named on the command line that cannot hold the saves would lose every one of them.
+std::filesystem::path DataFolderFor(const RunConfig& config) {
+    if (config.dataDir.empty()) return eng::DataFolder::Resolve("");
+    if (const std::string problem = eng::DataFolder::Create(config.dataDir); !problem.empty())
+        throw StartupError(EXIT_BAD_COMMAND_LINE, "--data-dir: cannot create folder '" + config.dataDir + "': " + problem);
+    return config.dataDir;
+}
+
 }  // namespace
 
 GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
+    GameServices s;
+    s.dataFolder = DataFolderFor(config);
     const bool drawing = !config.headless || config.offscreenScreenshots;
     std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config) : nullptr;
-    GameServices s;
-    s.dataFolder = eng::DataFolder::Resolve(config.dataDir);
     // First, so every later service can read its settings and scene loads save it first.
     s.settings = &engine.EmplaceService<eng::SettingsStore>(s.dataFolder);
     s.input = &engine.EmplaceService<eng::Input>();

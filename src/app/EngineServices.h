@@ -47,8 +47,9 @@ inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = SdkSettings::ATTRIBUTION_
 // on the resolved data folder, pointer input (a scripted source, and the window's events
 // unless headless), the HUD's input, physics, tweens, audio (silent headless), the device
 // services with their ids from the settings store, and unless headless the window with its
-// renderer. The engine must have no services yet. Throws StartupError when the window
-// (exit status 1) or the renderer's fonts and shaders (status 3) cannot be had.
+// renderer. The engine must have no services yet. Throws StartupError when a --data-dir
+// folder cannot be created (exit status 2), or when the window (status 1) or the renderer's
+// fonts and shaders (status 3) cannot be had.
 GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config);
 
 }  // namespace app

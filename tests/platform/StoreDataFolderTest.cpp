@@ -47,3 +47,13 @@ TEST(StoreDataFolder, OtherwiseTheHomeFolderIsUsed) {
         EXPECT_EQ(eng::DataFolder::Resolve(""), temp.Path() / ".local" / "share" / "shiftline");
     }
 }
+
+TEST(StoreDataFolder, CreateSaysWhyAFolderCannotBeMade) {
+    StoreTempFolder temp;
+    temp.Write("file", "x");
+    EXPECT_EQ(eng::DataFolder::Create(temp.Path() / "made" / "twice"), "");
+    EXPECT_EQ(eng::DataFolder::Create(temp.Path() / "made" / "twice"), "") << "an existing folder is fine";
+    for (const char* blocked : {"file", "file/below"})
+        EXPECT_NE(eng::DataFolder::Create(temp.Path() / blocked), "") << blocked;
+    EXPECT_EQ(temp.Read("file"), "x");
+}

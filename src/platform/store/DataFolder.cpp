@@ -31,13 +31,17 @@ std::filesystem::path DefaultFolder() {
 
 std::filesystem::path DataFolder::Resolve(const std::string& explicitDir) {
     const std::filesystem::path folder = explicitDir.empty() ? DefaultFolder() : std::filesystem::path(explicitDir);
+    if (const std::string problem = Create(folder); !problem.empty())
+        Log("Data folder " + folder.string() + " couldn't be created: " + problem);
+    return folder;
+}
+
+std::string DataFolder::Create(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder)) {
-        Log("Data folder " + folder.string() + " couldn't be created: " +
-            (error ? error.message() : "a file of that name is in the way"));
-    }
-    return folder;
+    if (error) return error.message();
+    if (!std::filesystem::is_directory(folder, error)) return "a file of that name is in the way";
+    return "";
 }
 
 }  // namespace eng
