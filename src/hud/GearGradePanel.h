@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "car/CarCurGrade.h"
 #include "hud/ShiftRating.h"
@@ -35,7 +36,7 @@ public:
     static constexpr double FIRST_GUIDE_DELAY = 0.5;
     static constexpr float LEVER_RATE = 16.0f;  // leg blend per second
     static constexpr float SECOND_LEG_START = 0.2f;
-    static constexpr float TRACK_LENGTH = 400.0f;       // world units of the player's progress
+    static constexpr float TRACK_LENGTH = 400.0f;       // world units of progress on a track without a finish
     static constexpr float BAR_USE = 0.9f;              // share of the bar's width the markers use
     static constexpr float AI_PROGRESS_OFFSET = 60.8f;  // path units the opponent starts behind
     static constexpr float NEEDLE_RATE = 10.0f;         // needle blend per second
@@ -86,7 +87,9 @@ public:
     // A slot's control: rate, engage, move the knob.
     void GearClick(int index);
 
-    // The gear model's speed, every frame: readout, needle, guide.
+    // The gear model's speed, every frame. The readout and the needle show the speed the car
+    // travels (its carrier's path speed while it rides a path, when the model measures 0);
+    // the guide, like the rating, goes by the model's speed.
     void SetSpeedText(float value);
     // The overheat gauge (0 to 1) and whether the engine is overheating now.
     void SetOverHeater(float value, bool isShowFx);
@@ -113,11 +116,14 @@ private:
     eng::Vec2 SlotPosition(int index) const;
     eng::Vec2 KnobPosition() const;
 
+    float TravelSpeed(float value) const;
     void SetPointer(float value);
     void TurnNeedleToward(const eng::Quat& target, float fraction);
     void GuideRule(float value);
     void Tremble();
     void UpdateProgress();
+    // The share of the race the car has covered, never less than it was before.
+    float PlayerProgress(const eng::GameObject& car);
     void SetAiProgress();
     float BarWidth() const;
     void InitNitrogenImage();
@@ -126,6 +132,17 @@ private:
     eng::Routine GetNitrogenCartoon(eng::Ref<eng::GameObject> icon, int num);
     void FillChargeSlot(int num);
     eng::Vec3 ChargeTarget(int num) const;
+
+    // The player's progress runs along the race from the start line, where the carrier stands
+    // until the ramp, to the finish marker.
+    struct ProgressSpan {
+        float startZ = 0.0f;
+        float length = TRACK_LENGTH;
+    };
+    ProgressSpan MeasureProgressSpan(const eng::GameObject& carrier) const;
+
+    std::optional<ProgressSpan> progressSpan_;  // measured in the race's first Play frame
+    float playerProgress_ = 0.0f;
 
     static PlayerMove* GearModel();
     static const CarRankData* Bands(int grade);

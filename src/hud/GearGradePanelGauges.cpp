@@ -8,11 +8,13 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
+#include "flow/G.h"
 #include "flow/GameManager.h"
 #include "hud/RevNeedle.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/path/BezierPath.h"
@@ -37,9 +39,22 @@ float ZAngle(const eng::GameObject& object) { return eng::EulerAngles(object.loc
 // ---- speed readout and needle ------------------------------------------------------------
 
 void GearGradePanel::SetSpeedText(float value) {
-    if (speedText) speedText->text = hud::WholeNumberText(value);
-    SetPointer(value);
+    const float travelling = TravelSpeed(value);
+    if (speedText) speedText->text = hud::WholeNumberText(travelling);
+    SetPointer(travelling);
+    // A shift on the jump is judged by the model's speed, so the guide must not invite one.
     GuideRule(value);
+}
+
+// The model's speed, or in km/h the carrier's path speed while the car rides a path: there the
+// rigid body is frozen and the model measures 0. A negative path speed is clamped to 0 at the
+// carrier's next step.
+float GearGradePanel::TravelSpeed(float value) const {
+    const GameManager* game = GameManager::instance.get();
+    const PathFollower* carrier = game && game->player ? game->player->pathFollower.get() : nullptr;
+    const PlayerMove* move = GearModel();
+    if (!carrier || !carrier->pathCreator || !move) return value;
+    return std::max(carrier->speed, 0.0f) * move->speedCurve;
 }
 
 void GearGradePanel::SetPointer(float value) {
@@ -86,11 +101,27 @@ float GearGradePanel::BarWidth() const {
 void GearGradePanel::UpdateProgress() {
     const GameManager* game = GameManager::instance.get();
     const eng::GameObject* car = game && game->player ? &game->player->Owner() : nullptr;
-    if (car && car->Parent()) {
-        const float travelled = car->Position().z - car->Parent()->Position().z;
-        SetProgress(eng::Clamp01(travelled / TRACK_LENGTH) * BAR_USE * BarWidth());
-    }
+    if (car && car->Parent()) SetProgress(PlayerProgress(*car) * BAR_USE * BarWidth());
     SetAiProgress();
+}
+
+// Measured from the start line rather than from the carrier: at the ramp the car is pulled
+// back onto its carrier, which then rides the jump. That pull, a little behind the car, and a
+// path that dips back along the race do not take progress back.
+float GearGradePanel::PlayerProgress(const eng::GameObject& car) {
+    if (!progressSpan_) progressSpan_ = MeasureProgressSpan(*car.Parent());
+    const float travelled = car.Position().z - progressSpan_->startZ;
+    playerProgress_ = std::max(playerProgress_, eng::Clamp01(travelled / progressSpan_->length));
+    return playerProgress_;
+}
+
+// In the race's first Play frame the car is still on its wheels and its carrier on the line.
+GearGradePanel::ProgressSpan GearGradePanel::MeasureProgressSpan(const eng::GameObject& carrier) const {
+    ProgressSpan span{carrier.Position().z, TRACK_LENGTH};
+    const eng::Scene* scene = Owner().OwnerScene();
+    const eng::GameObject* finish = scene ? scene->FindWithTag(G::FINISH) : nullptr;
+    if (finish && finish->Position().z > span.startZ) span.length = finish->Position().z - span.startZ;
+    return span;
 }
 
 void GearGradePanel::SetProgress(float value) {

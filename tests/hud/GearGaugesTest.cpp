@@ -181,9 +181,66 @@ TEST(GearGauges, AChargeCountedZeroFillsNoSlot) {
     for (const std::string& picture : SlotPictures(*world.gears)) EXPECT_EQ(picture, "charge_slot");
 }
 
+TEST(GearGauges, OnAPathTheReadoutShowsTheCarriersSpeedAndTheRulesKeepTheModels) {
+    HudWorld world;
+    world.gears->ShowPanel();
+    world.Engage(4);
+    const float cruising = SettledNeedle(world, 180.0f);
+    PathFollower& carrier = *world.player->pathFollower;
+    carrier.pathCreator = world.player->jump2;
+    carrier.speed = 50.0f;  // m/s, 180 km/h
+    EXPECT_NEAR(SettledNeedle(world, 0.0f), cruising, 0.1f) << "the frozen body measures 0; the needle reads the path";
+    EXPECT_EQ(world.gears->speedText->text, "180");
+    EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf()) << "no hint to shift while a shift would be refused";
+    world.Shift(5, 0.0f);
+    EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0) << "shifts on the jump are judged at the model's 0";
+    EXPECT_EQ(world.Popups(), std::vector<std::string>{"popup_stopped"});
+
+    carrier.speed = -2.0f;  // clamped by the carrier at its next step
+    world.gears->SetSpeedText(0.0f);
+    EXPECT_EQ(world.gears->speedText->text, "0");
+    carrier.pathCreator = nullptr;  // the finish gives the car back to its wheels
+    world.gears->SetSpeedText(120.4f);
+    EXPECT_EQ(world.gears->speedText->text, "120");
+}
+
 // ---- race progress -------------------------------------------------------------------
 
-TEST(GearGauges, ProgressMarkersFollowThePlayerAndTheOpponent) {
+float UsableBar(const HudWorld& world) {
+    return 0.9f * world.gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
+}
+
+TEST(GearGauges, PlayerMarkerRunsFromTheStartLineToTheFinishAndNeverBack) {
+    HudWorld world;
+    world.gears->ShowProgress();
+    world.game->gp = GamePhase::Play;
+    eng::GameObject& car = world.player->Owner();
+    eng::GameObject& carrier = *car.Parent();
+    const eng::Vec3 line = carrier.Position();
+    const float length = world.engine->ActiveScene().FindWithTag(G::FINISH)->Position().z - line.z;
+    ASSERT_GT(length, 0.0f);
+    struct Step {
+        const char* what;
+        float car;      // share of the race from the start line, while on the wheels
+        float carrier;  // share of the race, once the car rides its carrier
+        float marker;
+    };
+    const Step steps[] = {
+        {"nose on the line", -0.002f, 0.0f, 0.0f}, {"down the strip", 0.25f, 0.0f, 0.25f},
+        {"at the ramp", 0.6f, 0.0f, 0.6f},         {"pulled onto the carrier, a little back", 0.0f, 0.598f, 0.6f},
+        {"riding the jump", 0.0f, 0.7f, 0.7f},     {"a path dipping back", 0.0f, 0.65f, 0.7f},
+        {"at the finish", 0.0f, 1.0f, 1.0f},       {"past it", 0.0f, 1.2f, 1.0f},
+    };
+    const eng::Vec3 besideTheMarkers(60.0f, 0.0f, 0.0f);  // only the way along the race counts
+    for (const Step& step : steps) {
+        carrier.SetPosition(line + besideTheMarkers + eng::Vec3(0.0f, 0.0f, step.carrier * length));
+        car.localPosition.z = step.car * length;
+        world.Frame();
+        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, step.marker * UsableBar(world), 1e-2f) << step.what;
+    }
+}
+
+TEST(GearGauges, OpponentMarkerFollowsItsPathFromBehindTheBar) {
     HudWorld world;
     eng::GameObject* path = world.engine->ActiveScene().CreateObject("AiPath");
     path->AddComponent<eng::BezierPath>()->SetAnchors({eng::Vec3(0.0f), eng::Vec3(0.0f, 0.0f, 200.0f)});
@@ -193,25 +250,19 @@ TEST(GearGauges, ProgressMarkersFollowThePlayerAndTheOpponent) {
     follower->speed = 0.0f;
     world.game->aiSpace = aiSpace;
     world.gears->ShowProgress();
-    const float usable = 0.9f * world.gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
 
     world.game->gp = GamePhase::Play;
-    eng::GameObject& car = world.player->Owner();
-    const std::pair<float, float> cases[] = {
-        {0.0f, 0.0f}, {200.0f, 0.5f}, {400.0f, 1.0f}, {600.0f, 1.0f}, {-10.0f, 0.0f}};
-    for (const auto& [z, share] : cases) {
-        car.localPosition.z = z;
-        follower->distanceTravelled = 30.8f;
+    const std::pair<float, float> cases[] = {{30.8f, -0.15f}, {60.8f, 0.0f}, {160.8f, 0.5f}, {260.8f, 1.0f}};
+    for (const auto& [distance, share] : cases) {
+        follower->distanceTravelled = distance;
         world.Frame();
-        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, share * usable, 1e-3f) << z;
-        EXPECT_NEAR(world.gears->aiProgress->AnchoredPosition().x, -30.0f / 200.0f * usable, 1e-2f)
-            << "the opponent's marker starts left of the bar";
+        EXPECT_NEAR(world.gears->aiProgress->AnchoredPosition().x, share * UsableBar(world), 1e-2f) << distance;
     }
-    const eng::Vec2 before = world.gears->progress->AnchoredPosition();
+    const eng::Vec2 before = world.gears->aiProgress->AnchoredPosition();
     world.game->gp = GamePhase::Perform;
-    car.localPosition.z = 100.0f;
+    follower->distanceTravelled = 100.0f;
     world.Frame();
-    EXPECT_EQ(world.gears->progress->AnchoredPosition(), before) << "markers stand still out of Play";
+    EXPECT_EQ(world.gears->aiProgress->AnchoredPosition(), before) << "markers stand still out of Play";
 }
 
 }  // namespace
