@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "car/CarCurGrade.h"
 #include "hud/ShiftRating.h"
@@ -36,7 +35,7 @@ public:
     static constexpr double FIRST_GUIDE_DELAY = 0.5;
     static constexpr float LEVER_RATE = 16.0f;  // leg blend per second
     static constexpr float SECOND_LEG_START = 0.2f;
-    static constexpr float TRACK_LENGTH = 400.0f;       // world units of progress on a track without a finish
+    static constexpr float TRACK_LENGTH = 400.0f;       // world units of the player's progress
     static constexpr float BAR_USE = 0.9f;              // share of the bar's width the markers use
     static constexpr float AI_PROGRESS_OFFSET = 60.8f;  // path units the opponent starts behind
     static constexpr float NEEDLE_RATE = 10.0f;         // needle blend per second
@@ -122,7 +121,7 @@ private:
     void GuideRule(float value);
     void Tremble();
     void UpdateProgress();
-    // The share of the race the car has covered, never less than it was before.
+    // The share of TRACK_LENGTH the car has covered, never less than it was before.
     float PlayerProgress(const eng::GameObject& car);
     void SetAiProgress();
     float BarWidth() const;
@@ -133,15 +132,6 @@ private:
     void FillChargeSlot(int num);
     eng::Vec3 ChargeTarget(int num) const;
 
-    // The player's progress runs along the race from the start line, where the carrier stands
-    // until the ramp, to the finish marker.
-    struct ProgressSpan {
-        float startZ = 0.0f;
-        float length = TRACK_LENGTH;
-    };
-    ProgressSpan MeasureProgressSpan(const eng::GameObject& carrier) const;
-
-    std::optional<ProgressSpan> progressSpan_;  // measured in the race's first Play frame
     float playerProgress_ = 0.0f;
 
     static PlayerMove* GearModel();

@@ -8,13 +8,11 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
-#include "flow/G.h"
 #include "flow/GameManager.h"
 #include "hud/RevNeedle.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/path/BezierPath.h"
@@ -105,23 +103,12 @@ void GearGradePanel::UpdateProgress() {
     SetAiProgress();
 }
 
-// Measured from the start line rather than from the carrier: at the ramp the car is pulled
-// back onto its carrier, which then rides the jump. That pull, a little behind the car, and a
-// path that dips back along the race do not take progress back.
+// The car's way from its carrier. At the ramp the car is pulled back onto the carrier, which
+// then rides the jump: that takes the way to 0, but not the progress the player has made.
 float GearGradePanel::PlayerProgress(const eng::GameObject& car) {
-    if (!progressSpan_) progressSpan_ = MeasureProgressSpan(*car.Parent());
-    const float travelled = car.Position().z - progressSpan_->startZ;
-    playerProgress_ = std::max(playerProgress_, eng::Clamp01(travelled / progressSpan_->length));
+    const float travelled = car.Position().z - car.Parent()->Position().z;
+    playerProgress_ = std::max(playerProgress_, eng::Clamp01(travelled / TRACK_LENGTH));
     return playerProgress_;
-}
-
-// In the race's first Play frame the car is still on its wheels and its carrier on the line.
-GearGradePanel::ProgressSpan GearGradePanel::MeasureProgressSpan(const eng::GameObject& carrier) const {
-    ProgressSpan span{carrier.Position().z, TRACK_LENGTH};
-    const eng::Scene* scene = Owner().OwnerScene();
-    const eng::GameObject* finish = scene ? scene->FindWithTag(G::FINISH) : nullptr;
-    if (finish && finish->Position().z > span.startZ) span.length = finish->Position().z - span.startZ;
-    return span;
 }
 
 void GearGradePanel::SetProgress(float value) {

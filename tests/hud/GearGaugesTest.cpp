@@ -210,33 +210,29 @@ float UsableBar(const HudWorld& world) {
     return 0.9f * world.gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
 }
 
-TEST(GearGauges, PlayerMarkerRunsFromTheStartLineToTheFinishAndNeverBack) {
+TEST(GearGauges, PlayerMarkerRunsOverTheFirst400UnitsAndNeverBack) {
     HudWorld world;
     world.gears->ShowProgress();
     world.game->gp = GamePhase::Play;
     eng::GameObject& car = world.player->Owner();
-    eng::GameObject& carrier = *car.Parent();
-    const eng::Vec3 line = carrier.Position();
-    const float length = world.engine->ActiveScene().FindWithTag(G::FINISH)->Position().z - line.z;
-    ASSERT_GT(length, 0.0f);
     struct Step {
         const char* what;
-        float car;      // share of the race from the start line, while on the wheels
-        float carrier;  // share of the race, once the car rides its carrier
-        float marker;
+        float fromCarrier;  // the car's z on its carrier
+        float share;        // of the usable bar
     };
     const Step steps[] = {
-        {"nose on the line", -0.002f, 0.0f, 0.0f}, {"down the strip", 0.25f, 0.0f, 0.25f},
-        {"at the ramp", 0.6f, 0.0f, 0.6f},         {"pulled onto the carrier, a little back", 0.0f, 0.598f, 0.6f},
-        {"riding the jump", 0.0f, 0.7f, 0.7f},     {"a path dipping back", 0.0f, 0.65f, 0.7f},
-        {"at the finish", 0.0f, 1.0f, 1.0f},       {"past it", 0.0f, 1.2f, 1.0f},
+        {"nose behind the line", -10.0f, 0.0f},
+        {"on the line", 0.0f, 0.0f},
+        {"half way", 200.0f, 0.5f},
+        {"a wobble back", 150.0f, 0.5f},
+        {"400 units", 400.0f, 1.0f},
+        {"further on", 600.0f, 1.0f},
+        {"pulled back onto the carrier at the ramp", 0.0f, 1.0f},
     };
-    const eng::Vec3 besideTheMarkers(60.0f, 0.0f, 0.0f);  // only the way along the race counts
     for (const Step& step : steps) {
-        carrier.SetPosition(line + besideTheMarkers + eng::Vec3(0.0f, 0.0f, step.carrier * length));
-        car.localPosition.z = step.car * length;
+        car.localPosition.z = step.fromCarrier;
         world.Frame();
-        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, step.marker * UsableBar(world), 1e-2f) << step.what;
+        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, step.share * UsableBar(world), 1e-3f) << step.what;
     }
 }
 
