@@ -86,7 +86,9 @@ public:
     // A slot's control: rate, engage, move the knob.
     void GearClick(int index);
 
-    // The gear model's speed, every frame: readout, needle, guide.
+    // The gear model's speed, every frame. The readout and the needle show the speed the car
+    // travels (its carrier's path speed while it rides a path, when the model measures 0);
+    // the guide, like the rating, goes by the model's speed.
     void SetSpeedText(float value);
     // The overheat gauge (0 to 1) and whether the engine is overheating now.
     void SetOverHeater(float value, bool isShowFx);
@@ -113,11 +115,14 @@ private:
     eng::Vec2 SlotPosition(int index) const;
     eng::Vec2 KnobPosition() const;
 
+    float TravelSpeed(float value) const;
     void SetPointer(float value);
     void TurnNeedleToward(const eng::Quat& target, float fraction);
     void GuideRule(float value);
     void Tremble();
     void UpdateProgress();
+    // The share of TRACK_LENGTH the car has covered, never less than it was before.
+    float PlayerProgress(const eng::GameObject& car);
     void SetAiProgress();
     float BarWidth() const;
     void InitNitrogenImage();
@@ -126,6 +131,8 @@ private:
     eng::Routine GetNitrogenCartoon(eng::Ref<eng::GameObject> icon, int num);
     void FillChargeSlot(int num);
     eng::Vec3 ChargeTarget(int num) const;
+
+    float playerProgress_ = 0.0f;
 
     static PlayerMove* GearModel();
     static const CarRankData* Bands(int grade);

@@ -37,9 +37,22 @@ float ZAngle(const eng::GameObject& object) { return eng::EulerAngles(object.loc
 // ---- speed readout and needle ------------------------------------------------------------
 
 void GearGradePanel::SetSpeedText(float value) {
-    if (speedText) speedText->text = hud::WholeNumberText(value);
-    SetPointer(value);
+    const float travelling = TravelSpeed(value);
+    if (speedText) speedText->text = hud::WholeNumberText(travelling);
+    SetPointer(travelling);
+    // A shift on the jump is judged by the model's speed, so the guide must not invite one.
     GuideRule(value);
+}
+
+// The model's speed, or in km/h the carrier's path speed while the car rides a path: there the
+// rigid body is frozen and the model measures 0. A negative path speed is clamped to 0 at the
+// carrier's next step.
+float GearGradePanel::TravelSpeed(float value) const {
+    const GameManager* game = GameManager::instance.get();
+    const PathFollower* carrier = game && game->player ? game->player->pathFollower.get() : nullptr;
+    const PlayerMove* move = GearModel();
+    if (!carrier || !carrier->pathCreator || !move) return value;
+    return std::max(carrier->speed, 0.0f) * move->speedCurve;
 }
 
 void GearGradePanel::SetPointer(float value) {
@@ -86,11 +99,16 @@ float GearGradePanel::BarWidth() const {
 void GearGradePanel::UpdateProgress() {
     const GameManager* game = GameManager::instance.get();
     const eng::GameObject* car = game && game->player ? &game->player->Owner() : nullptr;
-    if (car && car->Parent()) {
-        const float travelled = car->Position().z - car->Parent()->Position().z;
-        SetProgress(eng::Clamp01(travelled / TRACK_LENGTH) * BAR_USE * BarWidth());
-    }
+    if (car && car->Parent()) SetProgress(PlayerProgress(*car) * BAR_USE * BarWidth());
     SetAiProgress();
+}
+
+// The car's way from its carrier. At the ramp the car is pulled back onto the carrier, which
+// then rides the jump: that takes the way to 0, but not the progress the player has made.
+float GearGradePanel::PlayerProgress(const eng::GameObject& car) {
+    const float travelled = car.Position().z - car.Parent()->Position().z;
+    playerProgress_ = std::max(playerProgress_, eng::Clamp01(travelled / TRACK_LENGTH));
+    return playerProgress_;
 }
 
 void GearGradePanel::SetProgress(float value) {

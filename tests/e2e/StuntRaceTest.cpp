@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,12 @@
 #include "e2e/GameHarness.h"
 #include "e2e/StripRace.h"
 #include "flow/GameManager.h"
+#include "hud/GearGradePanel.h"
+#include "hud/PlayUI.h"
+#include "hud/WholeNumber.h"
 #include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 // Whole races past the strip: the ramp, the jump, the perform stretch with its nitro, the
 // finish, the run-out and the victory, headless through the real scenes.
@@ -114,6 +120,45 @@ TEST(StuntRace, PerfectPlayerJumpsFiresEveryChargeAndWins) {
 
     EXPECT_LT(CoinsLeft(), coins) << "the car bursts the run-out's coins";
     EXPECT_EQ(std::count(eng::LogSink::Captured().begin(), eng::LogSink::Captured().end(), "追击"), 1);
+}
+
+const GearGradePanel* GearPanel() {
+    const GameManager* game = GameManager::instance.get();
+    const eng::GameObject* panel = game && game->playUI ? game->playUI->gearGradePanel.get() : nullptr;
+    return panel ? panel->GetComponent<GearGradePanel>() : nullptr;
+}
+
+// From green to the perform marker, where the gear panel goes: the readout on the jump and the
+// player's progress marker, frame by frame.
+TEST(StuntRace, GearPanelReadsTheJumpSpeedAndItsProgressNeverFallsBack) {
+    eng::LogSink::StartCapture();
+    StripRace race("perfect", SIX_GEAR_LEVEL);
+    int jumpFrames = 0;
+    int slowestJumpReadout = INT_MAX;
+    float marker = 0.0f;
+    float worstFall = 0.0f;
+    float usable = 0.0f;
+    ASSERT_TRUE(race.RunUntil(
+        [&] {
+            const GameManager* game = GameManager::instance.get();
+            const GearGradePanel* gears = GearPanel();
+            if (!game || !gears) return false;
+            if (game->gp != GamePhase::Play) return game->gp == GamePhase::Perform;
+            if (game->player->pathFollower->pathCreator) {
+                ++jumpFrames;
+                slowestJumpReadout = std::min(slowestJumpReadout, hud::ParseWholeNumber(gears->speedText->text));
+            }
+            const float x = gears->progress->AnchoredPosition().x;
+            worstFall = std::max(worstFall, marker - x);
+            marker = x;
+            usable = 0.9f * gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
+            return false;
+        },
+        RACE_SECONDS));
+    EXPECT_GT(jumpFrames, 10);
+    EXPECT_GE(slowestJumpReadout, static_cast<int>(LoggedNumber("跳跃速度")) - 1) << "the ramp speed, not the body's 0";
+    EXPECT_EQ(worstFall, 0.0f) << "the marker never went back";
+    EXPECT_NEAR(marker, usable, 1e-3f) << "the strip is longer than the bar's 400 units";
 }
 
 // The analytics SDKs record their events only with an app id and a key in the settings.

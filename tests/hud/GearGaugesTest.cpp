@@ -181,9 +181,62 @@ TEST(GearGauges, AChargeCountedZeroFillsNoSlot) {
     for (const std::string& picture : SlotPictures(*world.gears)) EXPECT_EQ(picture, "charge_slot");
 }
 
+TEST(GearGauges, OnAPathTheReadoutShowsTheCarriersSpeedAndTheRulesKeepTheModels) {
+    HudWorld world;
+    world.gears->ShowPanel();
+    world.Engage(4);
+    const float cruising = SettledNeedle(world, 180.0f);
+    PathFollower& carrier = *world.player->pathFollower;
+    carrier.pathCreator = world.player->jump2;
+    carrier.speed = 50.0f;  // m/s, 180 km/h
+    EXPECT_NEAR(SettledNeedle(world, 0.0f), cruising, 0.1f) << "the frozen body measures 0; the needle reads the path";
+    EXPECT_EQ(world.gears->speedText->text, "180");
+    EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf()) << "no hint to shift while a shift would be refused";
+    world.Shift(5, 0.0f);
+    EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0) << "shifts on the jump are judged at the model's 0";
+    EXPECT_EQ(world.Popups(), std::vector<std::string>{"popup_stopped"});
+
+    carrier.speed = -2.0f;  // clamped by the carrier at its next step
+    world.gears->SetSpeedText(0.0f);
+    EXPECT_EQ(world.gears->speedText->text, "0");
+    carrier.pathCreator = nullptr;  // the finish gives the car back to its wheels
+    world.gears->SetSpeedText(120.4f);
+    EXPECT_EQ(world.gears->speedText->text, "120");
+}
+
 // ---- race progress -------------------------------------------------------------------
 
-TEST(GearGauges, ProgressMarkersFollowThePlayerAndTheOpponent) {
+float UsableBar(const HudWorld& world) {
+    return 0.9f * world.gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
+}
+
+TEST(GearGauges, PlayerMarkerRunsOverTheFirst400UnitsAndNeverBack) {
+    HudWorld world;
+    world.gears->ShowProgress();
+    world.game->gp = GamePhase::Play;
+    eng::GameObject& car = world.player->Owner();
+    struct Step {
+        const char* what;
+        float fromCarrier;  // the car's z on its carrier
+        float share;        // of the usable bar
+    };
+    const Step steps[] = {
+        {"nose behind the line", -10.0f, 0.0f},
+        {"on the line", 0.0f, 0.0f},
+        {"half way", 200.0f, 0.5f},
+        {"a wobble back", 150.0f, 0.5f},
+        {"400 units", 400.0f, 1.0f},
+        {"further on", 600.0f, 1.0f},
+        {"pulled back onto the carrier at the ramp", 0.0f, 1.0f},
+    };
+    for (const Step& step : steps) {
+        car.localPosition.z = step.fromCarrier;
+        world.Frame();
+        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, step.share * UsableBar(world), 1e-3f) << step.what;
+    }
+}
+
+TEST(GearGauges, OpponentMarkerFollowsItsPathFromBehindTheBar) {
     HudWorld world;
     eng::GameObject* path = world.engine->ActiveScene().CreateObject("AiPath");
     path->AddComponent<eng::BezierPath>()->SetAnchors({eng::Vec3(0.0f), eng::Vec3(0.0f, 0.0f, 200.0f)});
@@ -193,25 +246,19 @@ TEST(GearGauges, ProgressMarkersFollowThePlayerAndTheOpponent) {
     follower->speed = 0.0f;
     world.game->aiSpace = aiSpace;
     world.gears->ShowProgress();
-    const float usable = 0.9f * world.gears->progress->Owner().Parent()->GetComponent<eng::RectTransform>()->Width();
 
     world.game->gp = GamePhase::Play;
-    eng::GameObject& car = world.player->Owner();
-    const std::pair<float, float> cases[] = {
-        {0.0f, 0.0f}, {200.0f, 0.5f}, {400.0f, 1.0f}, {600.0f, 1.0f}, {-10.0f, 0.0f}};
-    for (const auto& [z, share] : cases) {
-        car.localPosition.z = z;
-        follower->distanceTravelled = 30.8f;
+    const std::pair<float, float> cases[] = {{30.8f, -0.15f}, {60.8f, 0.0f}, {160.8f, 0.5f}, {260.8f, 1.0f}};
+    for (const auto& [distance, share] : cases) {
+        follower->distanceTravelled = distance;
         world.Frame();
-        EXPECT_NEAR(world.gears->progress->AnchoredPosition().x, share * usable, 1e-3f) << z;
-        EXPECT_NEAR(world.gears->aiProgress->AnchoredPosition().x, -30.0f / 200.0f * usable, 1e-2f)
-            << "the opponent's marker starts left of the bar";
+        EXPECT_NEAR(world.gears->aiProgress->AnchoredPosition().x, share * UsableBar(world), 1e-2f) << distance;
     }
-    const eng::Vec2 before = world.gears->progress->AnchoredPosition();
+    const eng::Vec2 before = world.gears->aiProgress->AnchoredPosition();
     world.game->gp = GamePhase::Perform;
-    car.localPosition.z = 100.0f;
+    follower->distanceTravelled = 100.0f;
     world.Frame();
-    EXPECT_EQ(world.gears->progress->AnchoredPosition(), before) << "markers stand still out of Play";
+    EXPECT_EQ(world.gears->aiProgress->AnchoredPosition(), before) << "markers stand still out of Play";
 }
 
 }  // namespace

@@ -151,6 +151,21 @@ void ExpectPath(const std::vector<eng::Vec2>& trail, const std::vector<eng::Vec2
     EXPECT_EQ(trail.back(), waypoints.back()) << what;
 }
 
+// The lever's first path is planned from neutral, so the knob stands there, reading N; gear
+// 1 is only where the needle takes its bands from and where the first guide points.
+TEST(GearLever, StartsInNeutralReadingN) {
+    HudWorld world;
+    world.Press("start");
+    world.Seconds(0.6);
+    EXPECT_EQ(world.Knob(), world.Slot(0));
+    EXPECT_EQ(world.KnobLabel(), "N");
+    EXPECT_EQ(world.gears->curIndex, 0);
+    EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0);
+    EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
+    EXPECT_EQ(world.gears->guide->GetComponent<eng::RectTransform>()->AnchoredPosition(),
+              world.Slot(1) + GearGradePanel::GUIDE_OFFSET);
+}
+
 TEST(GearLever, FollowsTheGate) {
     HudWorld world;
     world.gears->ShowPanel();
