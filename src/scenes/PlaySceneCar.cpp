@@ -28,7 +28,9 @@ using eng::Vec4;
 using eng::MeshBuilder::Box;
 
 const eng::CarPhysicsSettings SETTINGS{.mass = PlaySceneCar::MASS};
-const Vec3 CABIN_COLLIDER_CENTER{0.0f, 0.7f, -0.3f};
+// The cabin box, its centre given above the road: it spans the upper body and the cabin's
+// lower half, so it holds the car's origin (RideHeight above the road).
+const Vec3 CABIN_COLLIDER_ABOVE_ROAD{0.0f, 0.7f, -0.3f};
 const Vec3 CABIN_COLLIDER_SIZE{1.4f, 0.5f, 2.0f};
 constexpr float WHEEL_WIDTH = 0.3f;
 const Vec4 PAINT{1.0f, 0.32f, 0.05f, 1.0f};  // bright orange
@@ -188,9 +190,12 @@ eng::GameObject* AddWheelPrint(eng::Scene& scene, const eng::GameObject& car) {
     return print;
 }
 
+// The box left on while the car rides a path (the chassis, the first collider, is switched
+// off then): the markers see the car through it, and the chase camera's occlusion ray, aimed
+// at the car's origin, must meet it before anything beyond the car.
 void AddCarColliders(eng::GameObject& car) {
     auto* cabin = car.AddComponent<eng::BoxCollider>();
-    cabin->SetCenter(CABIN_COLLIDER_CENTER);
+    cabin->SetCenter(CABIN_COLLIDER_ABOVE_ROAD - Vec3(0.0f, SETTINGS.RideHeight(), 0.0f));
     cabin->SetSize(CABIN_COLLIDER_SIZE);
 }
 }  // namespace

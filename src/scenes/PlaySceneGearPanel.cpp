@@ -68,15 +68,18 @@ constexpr eng::Vec2 SLOT_POSITIONS[GearGradePanel::SLOT_COUNT] = {
     {COLUMN_SPACING, BOTTOM_ROW_Y},
 };
 
-// Gauges above the gate, centred over it.
-constexpr float GAUGE_CENTRE_FROM_RIGHT = GATE_FROM_CORNER.x - GATE_SIZE.x / 2.0f;
-constexpr float HEAT_BOTTOM = 530.0f;
-constexpr eng::Vec2 HEAT_SIZE{440.0f, 48.0f};
-constexpr float DIAL_BOTTOM = 596.0f;
-constexpr eng::Vec2 DIAL_SIZE{540.0f, 306.0f};  // the picture at 0.9
-constexpr eng::Vec2 NEEDLE_SIZE{58.0f, 270.0f};
+// The dial stands on the gate, flush with its right edge, low and small enough that the car,
+// which the strip's camera holds just below the middle of the screen, stays clear above its arc.
+constexpr eng::Vec2 DIAL_SIZE{420.0f, 238.0f};  // the picture at 0.7
+constexpr float DIAL_CENTRE_FROM_RIGHT = GATE_FROM_CORNER.x - DIAL_SIZE.x / 2.0f;
+constexpr float DIAL_BOTTOM = GATE_FROM_CORNER.y + GATE_SIZE.y + 4.0f;
+constexpr eng::Vec2 NEEDLE_SIZE{45.0f, 210.0f};
 constexpr eng::Vec2 NEEDLE_PIVOT{0.5f, 32.0f / 300.0f};
 constexpr eng::Vec2 NEEDLE_AXLE{0.5f, 44.0f / 340.0f};  // where the dial's centre is drawn
+// The heat gauge stands left of the dial, over the nitro counter; placed by its bottom middle
+// from the screen's lower-left corner.
+constexpr eng::Vec2 HEAT_FROM_CORNER{300.0f, 530.0f};
+constexpr eng::Vec2 HEAT_SIZE{400.0f, 44.0f};
 
 // The race progress bar across the top, below the money and level bar.
 constexpr float PROGRESS_BELOW_TOP = -250.0f;
@@ -172,11 +175,11 @@ void BuildGate(GearGradePanel& panel, eng::GameObject& parent) {
 void BuildDial(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& dial = Picture(parent, "Dial", "gauge_speed",
                                Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f),
-                                     eng::Vec2(GAUGE_CENTRE_FROM_RIGHT, DIAL_BOTTOM), DIAL_SIZE));
-    panel.speedText = &Label(dial.Owner(), "Speed", "0", 88.0f,
-                             Centred(eng::Vec2(0.0f, 150.0f), eng::Vec2(260.0f, 100.0f), eng::Vec2(0.5f, 0.0f)));
-    Label(dial.Owner(), "Unit", "KM/H", 30.0f,
-          Centred(eng::Vec2(0.0f, 92.0f), eng::Vec2(160.0f, 40.0f), eng::Vec2(0.5f, 0.0f)), SLOT_LABEL_COLOR);
+                                     eng::Vec2(DIAL_CENTRE_FROM_RIGHT, DIAL_BOTTOM), DIAL_SIZE));
+    panel.speedText = &Label(dial.Owner(), "Speed", "0", 70.0f,
+                             Centred(eng::Vec2(0.0f, 117.0f), eng::Vec2(210.0f, 80.0f), eng::Vec2(0.5f, 0.0f)));
+    Label(dial.Owner(), "Unit", "KM/H", 26.0f,
+          Centred(eng::Vec2(0.0f, 72.0f), eng::Vec2(130.0f, 34.0f), eng::Vec2(0.5f, 0.0f)), SLOT_LABEL_COLOR);
     eng::Image& needle =
         Picture(dial.Owner(), "Needle", "gauge_needle", Fixed(NEEDLE_AXLE, NEEDLE_PIVOT, eng::Vec2(0.0f), NEEDLE_SIZE));
     needle.Owner().localRotation = eng::Euler(0.0f, 0.0f, 90.0f);
@@ -199,8 +202,7 @@ eng::GameObject& BuildHeatFx(eng::GameObject& parent) {
 
 void BuildHeat(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& frame = Picture(parent, "Heat", "heat_frame",
-                                Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f),
-                                      eng::Vec2(GAUGE_CENTRE_FROM_RIGHT + 30.0f, HEAT_BOTTOM), HEAT_SIZE));
+                                Fixed(eng::Vec2(0.0f), eng::Vec2(0.5f, 0.0f), HEAT_FROM_CORNER, HEAT_SIZE));
     eng::Image& fill = Picture(
         frame.Owner(), "Fill", "heat_fill",
         eng::RectLayout{eng::Vec2(0.0f), eng::Vec2(1.0f), eng::Vec2(0.5f), eng::Vec2(0.0f), eng::Vec2(-16.0f, -12.0f)});

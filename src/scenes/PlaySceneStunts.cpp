@@ -58,7 +58,8 @@ const Vec3 LINE_MARKER_SIZE{16.0f, 4.0f, 2.0f};
 const Vec3 ROAD_SIZE{14.0f, 1.0f, 320.0f};
 constexpr float ROAD_FROM_Z = FINISH_Z - 20.0f;
 
-const Vec4 TRACK_COLOUR{0.95f, 0.34f, 0.10f, 1.0f};
+// Racing blue: the orange car stands out on it, and it sits with the stands' colours.
+const Vec4 TRACK_COLOUR{0.10f, 0.36f, 0.82f, 1.0f};
 const Vec4 RAMP_COLOUR{0.98f, 0.80f, 0.12f, 1.0f};
 const Vec4 PILLAR_COLOUR{0.55f, 0.56f, 0.60f, 1.0f};
 const Vec4 ROAD_COLOUR{0.17f, 0.17f, 0.19f, 1.0f};

@@ -4,6 +4,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
 #include "flow/Scenes.h"
+#include "car/Player.h"
 #include "hud/PlayUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -11,6 +12,8 @@
 #include "platform/fx/DirectionalLight.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/fx/PostProcessVolume.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -107,6 +110,22 @@ TEST_F(GameScenesTest, TheRewardCoinTemplateWaitsSwitchedOff) {
     ASSERT_NE(coin->GetComponent<FlyCoin>(), nullptr);
     EXPECT_EQ(coin->GetComponent<FlyCoin>()->range, 100.0f);
     EXPECT_EQ(coin->GetComponent<eng::Image>()->sprite.name, "coin");
+}
+
+// While the car rides a path its chassis box is off; the chase camera aims its occlusion ray
+// at the car's origin, and the box left on must stop that ray whatever side it comes from.
+TEST_F(GameScenesTest, WithItsChassisOffTheCarStillStopsARayAimedAtItsOrigin) {
+    LoadPlay();
+    eng::GameObject& car = GameManager::instance->player->Owner();
+    car.GetComponent<eng::Collider>()->SetEnabled(false);
+    for (const eng::Vec3 from : {eng::Vec3(0, 10, 0), eng::Vec3(8, 4, -3), eng::Vec3(-6, 2, 5), eng::Vec3(0, 0.3f, -9),
+                                 eng::Vec3(10, 0, 0), eng::Vec3(0.9f, 12, 1.5f)}) {
+        const eng::Vec3 origin = car.Position() + from;
+        const auto hit = eng::Physics::Raycast(origin, car.Position() - origin);
+        ASSERT_TRUE(hit) << from.x << ", " << from.y << ", " << from.z;
+        EXPECT_EQ(hit->object->name, car.name);
+        EXPECT_LT(hit->distance, glm::length(from));
+    }
 }
 
 TEST_F(GameScenesTest, AWonRaceLeadsThroughNoThanksIntoTheNextLevel) {
