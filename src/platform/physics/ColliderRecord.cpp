@@ -1,6 +1,7 @@
 #include "platform/physics/ColliderRecord.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BodyRecord.h"
@@ -28,6 +29,17 @@ ColliderRecord::~ColliderRecord() = default;
 bool ColliderRecord::IsTrigger() const { return component->IsTrigger(); }
 
 GameObject& ColliderRecord::Object() const { return component->Owner(); }
+
+bool PlacementSource::operator==(const PlacementSource& other) const {
+    static_assert(sizeof(ColliderShape) == 6 * sizeof(float), "compared bit for bit, so no padding");
+    // Bit for bit, as the poses are: the same bits give the same placement.
+    return objectPose == other.objectPose && bodyPose == other.bodyPose &&
+           std::memcmp(&shape, &other.shape, sizeof shape) == 0;
+}
+
+PlacementSource ColliderRecord::SourceNow(const GameObject* bodyObject) const {
+    return {Object().PoseStamp(), bodyObject ? bodyObject->PoseStamp() : 0, component->Shape()};
+}
 
 Placement WorldPlacement(const Collider& collider) { return Place(collider, collider.Owner()); }
 
