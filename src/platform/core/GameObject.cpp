@@ -1,8 +1,9 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
-#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -112,16 +113,20 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 
 const GameObject::WorldPose& GameObject::World() const {
     const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
-    const LocalPose local{localPosition, localRotation, localScale};
-    // Compared bit for bit: equal bits give the same pose, and a NaN or a -0 is not missed.
     const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
-                      std::memcmp(&local, &world_.local, sizeof local) == 0;
+                      SameBits({localPosition, localRotation, localScale}, world_.local);
     if (!same) BuildWorld(parentPose);
     return world_;
 }
 
+// Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
+// place does not rebuild the pose at every query.
+bool GameObject::SameBits(const LocalPose& a, const LocalPose& b) {
+    using Bits = std::array<uint32_t, 10>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
 void GameObject::BuildWorld(const WorldPose* parentPose) const {
-    static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
     const Mat4 local = TRS(localPosition, localRotation, localScale);
     if (parentPose) {
         world_.matrix = parentPose->matrix * local;

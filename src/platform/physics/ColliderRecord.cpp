@@ -1,7 +1,6 @@
 #include "platform/physics/ColliderRecord.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BodyRecord.h"
@@ -31,10 +30,9 @@ bool ColliderRecord::IsTrigger() const { return component->IsTrigger(); }
 GameObject& ColliderRecord::Object() const { return component->Owner(); }
 
 bool PlacementSource::operator==(const PlacementSource& other) const {
-    static_assert(sizeof(ColliderShape) == 6 * sizeof(float), "compared bit for bit, so no padding");
-    // Bit for bit, as the poses are: the same bits give the same placement.
-    return objectPose == other.objectPose && bodyPose == other.bodyPose &&
-           std::memcmp(&shape, &other.shape, sizeof shape) == 0;
+    // A box equal by == gives placements equal by ==, which is how placements are compared.
+    return objectPose == other.objectPose && bodyPose == other.bodyPose && shape.center == other.shape.center &&
+           shape.size == other.shape.size;
 }
 
 PlacementSource ColliderRecord::SourceNow(const GameObject* bodyObject) const {
