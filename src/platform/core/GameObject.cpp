@@ -1,9 +1,8 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cassert>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -13,6 +12,14 @@ namespace eng {
 namespace {
 // Every pose built by any object gets its own stamp.
 uint64_t lastPoseStamp = 0;
+
+// Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
+// place does not rebuild the pose at every query. (memcmp: a bit cast compared as an array
+// makes the whole physics step's walk over the track a fifth slower.)
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
 }  // namespace
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
@@ -112,18 +119,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 const GameObject::WorldPose& GameObject::World() const {
+    static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
     const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
     const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
                       SameBits({localPosition, localRotation, localScale}, world_.local);
     if (!same) BuildWorld(parentPose);
     return world_;
-}
-
-// Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
-// place does not rebuild the pose at every query.
-bool GameObject::SameBits(const LocalPose& a, const LocalPose& b) {
-    using Bits = std::array<uint32_t, 10>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 void GameObject::BuildWorld(const WorldPose* parentPose) const {

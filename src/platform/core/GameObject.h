@@ -101,7 +101,6 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     bool IsSelfOrAncestorOf(const GameObject& other) const;
-    static bool SameBits(const LocalPose& a, const LocalPose& b);
     const WorldPose& World() const;
     void BuildWorld(const WorldPose* parentPose) const;
 
