@@ -47,7 +47,8 @@ public:
     GameObject* CreateChild(const std::string& childName);
 
     // World pose through the parents. It is kept from one query to the next and rebuilt only
-    // when this object's local pose (bit for bit) or a parent's world pose has changed since.
+    // when this object's local pose (bit for bit) or a parent's world pose has changed since;
+    // so even these const queries write, and belong to the engine's thread.
     Mat4 LocalToWorld() const { return World().matrix; }
     Vec3 Position() const { return World().position; }
     Quat Rotation() const { return World().rotation; }
