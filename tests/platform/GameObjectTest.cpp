@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Probe.h"
 
 using eng::GameObject;
+using eng::Mat4;
 using eng::Vec3;
 using probe::Probe;
 
@@ -88,6 +91,63 @@ TEST_F(GameObjectTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     EXPECT_EQ(leaf->Parent(), nullptr);
     EXPECT_EQ(engine.ActiveScene().Roots().back().get(), leaf);
 }
+
+TEST_F(GameObjectTest, WorldPoseIsKeptWhileNothingBelowTheRootChanges) {
+    root->localPosition = Vec3(1, 2, 3);
+    const uint64_t stamp = leaf->PoseStamp();
+    const uint64_t middleStamp = middle->PoseStamp();
+    const Vec3 position = leaf->Position();
+    // Written again with the same values: nothing to rebuild.
+    root->localPosition = Vec3(1, 2, 3);
+    leaf->localScale = Vec3(1.0f);
+    EXPECT_EQ(leaf->PoseStamp(), stamp);
+    EXPECT_EQ(middle->PoseStamp(), middleStamp);
+    EXPECT_EQ(leaf->Position(), position);
+}
+
+struct PoseChange {
+    const char* name;
+    std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)> apply;
+};
+
+void PrintTo(const PoseChange& change, std::ostream* out) { *out << change.name; }
+
+class WorldPoseChange : public GameObjectTest, public testing::WithParamInterface<PoseChange> {};
+
+// Whatever changes at or above the leaf, it gets a new stamp and the pose a fresh walk up the
+// parents gives, bit for bit.
+TEST_P(WorldPoseChange, IsSeenBelowIt) {
+    GameObject* other = engine.ActiveScene().CreateObject("other");
+    other->localPosition = Vec3(0, 0, 4);
+    root->localRotation = eng::Euler(0, 30, 0);
+    middle->localPosition = Vec3(0, 1, 0);
+    leaf->localPosition = Vec3(2, 0, 0);
+    const uint64_t before = leaf->PoseStamp();
+
+    GetParam().apply(*root, *middle, *leaf, *other);
+
+    EXPECT_NE(leaf->PoseStamp(), before);
+    Mat4 walked = eng::TRS(leaf->localPosition, leaf->localRotation, leaf->localScale);
+    eng::Quat rotation = leaf->localRotation;
+    for (const GameObject* o = leaf->Parent(); o; o = o->Parent()) {
+        walked = eng::TRS(o->localPosition, o->localRotation, o->localScale) * walked;
+        rotation = o->localRotation * rotation;
+    }
+    EXPECT_EQ(leaf->LocalToWorld(), walked);
+    EXPECT_EQ(leaf->Rotation(), rotation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldPoseChange,
+    testing::Values(
+        PoseChange{"RootMoved", [](GameObject& r, auto&, auto&, auto&) { r.localPosition.x += 3.0f; }},
+        PoseChange{"RootTurned", [](GameObject& r, auto&, auto&, auto&) { r.localRotation = eng::Euler(0, 60, 0); }},
+        PoseChange{"MiddleScaled", [](auto&, GameObject& m, auto&, auto&) { m.localScale = Vec3(2.0f); }},
+        PoseChange{"LeafMoved", [](auto&, auto&, GameObject& l, auto&) { l.localPosition.y = 5.0f; }},
+        PoseChange{"ZeroTurnedNegative", [](auto&, auto&, GameObject& l, auto&) { l.localPosition.z = -0.0f; }},
+        PoseChange{"Reparented", [](auto&, auto&, GameObject& l, GameObject& o) { l.SetParent(&o, false); }},
+        PoseChange{"MadeARoot", [](auto&, auto&, GameObject& l, auto&) { l.SetParent(nullptr, false); }}),
+    [](const testing::TestParamInfo<PoseChange>& info) { return std::string(info.param.name); });
 
 TEST_F(GameObjectTest, MovingUnderAnInactiveParentDeactivatesAndEndsRoutines) {
     Probe* p = Add(leaf, "leaf");

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
 namespace eng {
+namespace {
+// Every pose built by any object gets its own stamp.
+uint64_t lastPoseStamp = 0;
+
+// Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
+// place does not rebuild the pose at every query. (memcmp: a bit cast compared as an array
+// makes the whole physics step's walk over the track a fifth slower.)
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+}
+}  // namespace
 
 GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
 
@@ -105,19 +118,32 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (was != now) scene_->OwnerEngine().OnActivityChanged(*this, now);
 }
 
-Mat4 GameObject::LocalToWorld() const {
+const GameObject::WorldPose& GameObject::World() const {
+    static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
+    const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
+    const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
+                      SameBits({localPosition, localRotation, localScale}, world_.local);
+    if (!same) BuildWorld(parentPose);
+    return world_;
+}
+
+void GameObject::BuildWorld(const WorldPose* parentPose) const {
     const Mat4 local = TRS(localPosition, localRotation, localScale);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (parentPose) {
+        world_.matrix = parentPose->matrix * local;
+        world_.position = Vec3(parentPose->matrix * Vec4(localPosition, 1.0f));
+        world_.rotation = parentPose->rotation * localRotation;
+        world_.scale = parentPose->scale * localScale;
+    } else {
+        world_.matrix = local;
+        world_.position = localPosition;
+        world_.rotation = localRotation;
+        world_.scale = localScale;
+    }
+    world_.parentStamp = parentPose ? parentPose->stamp : 0;
+    world_.local = {localPosition, localRotation, localScale};
+    world_.stamp = ++lastPoseStamp;
 }
-
-Vec3 GameObject::Position() const {
-    if (!parent_) return localPosition;
-    return Vec3(parent_->LocalToWorld() * Vec4(localPosition, 1.0f));
-}
-
-Quat GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation : localRotation; }
-
-Vec3 GameObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale : localScale; }
 
 void GameObject::SetPosition(const Vec3& world) {
     localPosition = parent_ ? Vec3(glm::inverse(parent_->LocalToWorld()) * Vec4(world, 1.0f)) : world;

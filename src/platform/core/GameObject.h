@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,11 +46,16 @@ public:
     int SiblingIndex() const;
     GameObject* CreateChild(const std::string& childName);
 
-    // World pose through the parents.
-    Mat4 LocalToWorld() const;
-    Vec3 Position() const;
-    Quat Rotation() const;
-    Vec3 LossyScale() const;
+    // World pose through the parents. It is kept from one query to the next and rebuilt only
+    // when this object's local pose (bit for bit) or a parent's world pose has changed since;
+    // so even these const queries write, and belong to the engine's thread.
+    Mat4 LocalToWorld() const { return World().matrix; }
+    Vec3 Position() const { return World().position; }
+    Quat Rotation() const { return World().rotation; }
+    Vec3 LossyScale() const { return World().scale; }
+    // Changes whenever the world pose is rebuilt, and is never the same for two different
+    // poses of any object; so a caller holding an equal stamp holds the same pose, bit for bit.
+    uint64_t PoseStamp() const { return World().stamp; }
     void SetPosition(const Vec3& world);
     void SetRotation(const Quat& world);
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
@@ -74,6 +80,21 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
 
 private:
+    struct LocalPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    struct WorldPose {
+        Mat4 matrix{1.0f};
+        Vec3 position{0.0f};
+        Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vec3 scale{1.0f};
+        uint64_t stamp = 0;        // 0 until first built
+        uint64_t parentStamp = 0;  // the parent's pose it was built on; 0 for a root
+        LocalPose local{};         // the local pose it was built from
+    };
+
     friend class Scene;
     friend class Engine;
     friend class Component;
@@ -81,6 +102,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
     bool IsSelfOrAncestorOf(const GameObject& other) const;
+    const WorldPose& World() const;
+    void BuildWorld(const WorldPose* parentPose) const;
 
     bool activeSelf_ = true;
     bool destroyPending_ = false;
@@ -88,6 +111,7 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable WorldPose world_;
 };
 
 }  // namespace eng

@@ -29,6 +29,16 @@ bool ColliderRecord::IsTrigger() const { return component->IsTrigger(); }
 
 GameObject& ColliderRecord::Object() const { return component->Owner(); }
 
+bool PlacementSource::operator==(const PlacementSource& other) const {
+    // A box equal by == gives placements equal by ==, which is how placements are compared.
+    return objectPose == other.objectPose && bodyPose == other.bodyPose && shape.center == other.shape.center &&
+           shape.size == other.shape.size;
+}
+
+PlacementSource ColliderRecord::SourceNow(const GameObject* bodyObject) const {
+    return {Object().PoseStamp(), bodyObject ? bodyObject->PoseStamp() : 0, component->Shape()};
+}
+
 Placement WorldPlacement(const Collider& collider) { return Place(collider, collider.Owner()); }
 
 Placement PlacementIn(const Collider& collider, const GameObject& bodyObject) {

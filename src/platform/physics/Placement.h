@@ -3,8 +3,8 @@
 
 namespace eng::physics {
 
-// A pose (and box size) as last handed to Bullet. Compared bit for bit with the pose read
-// from the transforms before each step, so anything moved by code is noticed exactly.
+// A pose (and box size) as last handed to Bullet. Compared exactly with the pose read again
+// from the transforms whenever they have changed, so anything moved by code is noticed.
 struct Placement {
     Vec3 position{0.0f};
     Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -89,6 +89,7 @@ void Simulation::Remove(ColliderRecord* record) {
 
 void Simulation::ColliderChanged(ColliderRecord* record) {
     record->dirty = true;
+    record->source = {};
     if (record->body) record->body->compoundDirty = true;
 }
 
@@ -156,6 +157,7 @@ void Simulation::RebuildCompound(BodyRecord& body) {
     for (auto& collider : colliders_) {
         if (collider->body != &body || collider->IsTrigger()) continue;
         collider->placed = PlacementIn(*collider->component, body.Object());
+        collider->source = collider->SourceNow(&body.Object());
         collider->shape = MakeBox(collider->placed.halfExtents);
         compound->addChildShape(PoseOf(collider->placed), collider->shape.get());
         collider->childIndex = static_cast<int>(body.children.size());
@@ -182,6 +184,7 @@ void Simulation::AddOwnObject(ColliderRecord& collider) {
     const bool trigger = collider.IsTrigger();
     const bool carried = collider.body != nullptr;
     collider.placed = WorldPlacement(*collider.component);
+    collider.source = collider.SourceNow(nullptr);
     collider.shape = MakeBox(collider.placed.halfExtents);
     collider.object = std::make_unique<btCollisionObject>();
     collider.object->setCollisionShape(collider.shape.get());
@@ -215,30 +218,35 @@ void Simulation::SyncBody(BodyRecord& body) {
         moved = true;
     }
     for (size_t i = 0; i < body.children.size() && !body.compoundDirty; ++i) {
-        ColliderRecord& child = *body.children[i];
-        const Placement placement = PlacementIn(*child.component, body.Object());
-        if (placement == child.placed) continue;
-        if (placement.halfExtents != child.placed.halfExtents) {
-            ColliderChanged(&child);
-            continue;
-        }
-        body.compound->updateChildTransform(static_cast<int>(i), PoseOf(placement));
-        child.placed = placement;
+        const std::optional<Placement> placement = Moved(*body.children[i], &body.Object());
+        if (!placement) continue;
+        body.compound->updateChildTransform(static_cast<int>(i), PoseOf(*placement));
         moved = true;
     }
     if (moved && body.InWorld()) world_.updateSingleAabb(body.body.get());
 }
 
 void Simulation::SyncOwnObject(ColliderRecord& collider) {
-    const Placement placement = WorldPlacement(*collider.component);
-    if (placement == collider.placed) return;
+    const std::optional<Placement> placement = Moved(collider, nullptr);
+    if (!placement) return;
+    collider.object->setWorldTransform(PoseOf(*placement));
+    world_.updateSingleAabb(collider.object.get());
+}
+
+std::optional<Placement> Simulation::Moved(ColliderRecord& collider, const GameObject* bodyObject) {
+    const PlacementSource source = collider.SourceNow(bodyObject);
+    // Nothing it is read from has changed: most colliders of a track never move.
+    if (source == collider.source) return std::nullopt;
+    const Placement placement =
+        bodyObject ? PlacementIn(*collider.component, *bodyObject) : WorldPlacement(*collider.component);
     if (placement.halfExtents != collider.placed.halfExtents) {
         ColliderChanged(&collider);
-        return;
+        return std::nullopt;
     }
-    collider.object->setWorldTransform(PoseOf(placement));
+    collider.source = source;
+    if (placement == collider.placed) return std::nullopt;
     collider.placed = placement;
-    world_.updateSingleAabb(collider.object.get());
+    return placement;
 }
 
 void Simulation::WriteBack(BodyRecord& body) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics/Placement.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/physics/RecordLink.h"
 #include "platform/physics/TriggerContacts.h"
@@ -58,6 +59,9 @@ private:
     BodyRecord* FindBody(const GameObject& object) const;
     void SyncBody(BodyRecord& body);
     void SyncOwnObject(ColliderRecord& collider);
+    // The collider's new placement, in the body's object or the world, when it has moved; none
+    // when it has not, or when its box changed size (it is then rebuilt).
+    std::optional<Placement> Moved(ColliderRecord& collider, const GameObject* bodyObject);
     void RebuildCompound(BodyRecord& body);
     void RebuildVehicle(BodyRecord& body);
     void AddOwnObject(ColliderRecord& collider);

@@ -143,5 +143,17 @@ TEST(PhysicsFreeze, WeightlessFrozenBodyHangsWhereItsParentCarriesIt) {
     EXPECT_NEAR(car.localPosition.z, 0.0f, 1e-4f);
 }
 
+TEST(PhysicsCar, StepsLeaveTheStaticTrackAsItWas) {
+    TestWorld world(BuildCarOnStrip);
+    world.Get<TorqueDriver>("Car").torque = 800.0f;
+    world.Run(0.5);
+    const uint64_t ground = world.Object("Ground").PoseStamp();
+    const uint64_t car = world.Object("Car").PoseStamp();
+    world.Run(0.5);
+    // The ground's pose was not rebuilt by any step or wheel ray; the driven car's was.
+    EXPECT_EQ(world.Object("Ground").PoseStamp(), ground);
+    EXPECT_NE(world.Object("Car").PoseStamp(), car);
+}
+
 }  // namespace
 }  // namespace physics_test

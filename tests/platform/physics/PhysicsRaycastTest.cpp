@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "platform/physics/PhysicsScenes.h"
 
 namespace physics_test {
@@ -91,6 +94,44 @@ TEST(PhysicsRaycast, SeesBoxesMovedAndResizedByCode) {
     world.Object("Near").localScale = Vec3(2.0f);
     EXPECT_NEAR(world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1))->distance, 11.0f, 1e-4f);
 }
+
+struct CarriedChange {
+    const char* name;
+    std::function<void(TestWorld& world)> apply;
+    float distance;  // m along +Z from the origin to the box afterwards
+};
+
+void PrintTo(const CarriedChange& change, std::ostream* out) { *out << change.name; }
+
+class PhysicsCarriedBox : public testing::TestWithParam<CarriedChange> {};
+
+// A static 2 m box at z = 10 under "Holder", and an empty "Elsewhere" at z = 20: whatever
+// moves the box's object through its parents moves the box before the next ray.
+TEST_P(PhysicsCarriedBox, FollowsItsParents) {
+    TestWorld world([](eng::Scene& scene) {
+        eng::GameObject* holder = scene.CreateObject("Holder");
+        holder->localPosition.z = 10.0f;
+        holder->CreateChild("Box")->AddComponent<eng::BoxCollider>()->SetSize(Vec3(2.0f));
+        scene.CreateObject("Elsewhere")->localPosition.z = 20.0f;
+    });
+    ASSERT_NEAR(world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1))->distance, 9.0f, 1e-4f);
+    GetParam().apply(world);
+    const auto hit = world.physics.Raycast(Vec3(0.0f), Vec3(0, 0, 1));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, GetParam().distance, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PhysicsCarriedBox,
+    testing::Values(
+        CarriedChange{"ParentMoved", [](TestWorld& w) { w.Object("Holder").localPosition.z = 15.0f; }, 14.0f},
+        CarriedChange{"ParentScaled", [](TestWorld& w) { w.Object("Holder").localScale = Vec3(2.0f); }, 8.0f},
+        // The near face, turned 30°, meets the ray 1 / cos 30° before the centre.
+        CarriedChange{"ParentTurned", [](TestWorld& w) { w.Object("Holder").localRotation = eng::Euler(0, 30, 0); },
+                      10.0f - 2.0f / std::sqrt(3.0f)},
+        CarriedChange{"Reparented", [](TestWorld& w) { w.Object("Box").SetParent(&w.Object("Elsewhere"), false); },
+                      19.0f}),
+    [](const testing::TestParamInfo<CarriedChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace physics_test
