@@ -13,7 +13,8 @@ void MultipleText3D::Start() {
     if (index != FROM_ONE && index != FROM_TWENTY) return;
     int number = FirstNumber(index);
     for (eng::TextLabel3D* label : Owner().GetComponentsInChildren<eng::TextLabel3D>()) {
-        label->text = "X" + std::to_string(number);
-        ++number;
+        std::string text(1, 'X');
+        text += std::to_string(number++);
+        label->text = std::move(text);
     }
 }

@@ -104,7 +104,7 @@ eng::Button& BuildVictory(const Builder& b, SettlementPanel& settlement, eng::Ga
     Stars(b, content);
     b.Label(content, "Caption", "REWARD", 44.0f, Centered(Vec2(0.0f, 110.0f), Vec2(500.0f, 60.0f)));
     b.Picture(content, "Coin", "coin", Centered(Vec2(-120.0f, 20.0f), Vec2(110.0f)));
-    b.Label(content, "Amount", "+" + std::to_string(GameManager::NEXT_LEVEL_REWARD), 84.0f,
+    b.Label(content, "Amount", std::string("+").append(std::to_string(GameManager::NEXT_LEVEL_REWARD)), 84.0f,
             Centered(Vec2(60.0f, 20.0f), Vec2(260.0f, 110.0f)));
     b.Button(content, "double", "button_yellow", "CLAIM", "badge_x2", Vec2(0.0f, -180.0f), BIG_BUTTON)
         .AddListener(&game, &GameManager::DoubleMoney);
