@@ -105,13 +105,15 @@ eng::GameObject* AddBody(eng::GameObject& car) {
     return pivot;
 }
 
-// The drive component and the visible wheel, hung where the settled wheel's centre is.
-Wheel* DressWheel(eng::WheelCollider& collider, const eng::MaterialHandle& rubber) {
+// The drive component, and the visible wheel where the settled wheel's centre is. The visible
+// wheel hangs on the body pivot rather than on its mount, so it stays under the body when the
+// pivot swings the car out at the path end.
+Wheel* DressWheel(eng::WheelCollider& collider, eng::GameObject& pivot, const eng::MaterialHandle& rubber) {
     eng::GameObject& mount = collider.Owner();
     auto* wheel = mount.AddComponent<Wheel>();
     const float drop = SETTINGS.RideHeight() - SETTINGS.wheelRadius;
-    wheel->wheel = AddShape(mount, "WheelModel", eng::MeshBuilder::Cylinder(SETTINGS.wheelRadius, WHEEL_WIDTH), rubber,
-                            Vec3(0.0f, -drop, 0.0f));
+    wheel->wheel = AddShape(pivot, mount.name + "Model", eng::MeshBuilder::Cylinder(SETTINGS.wheelRadius, WHEEL_WIDTH),
+                            rubber, mount.localPosition - Vec3(0.0f, drop, 0.0f));
     return wheel;
 }
 
@@ -208,7 +210,7 @@ void BuildPlayCar(PlaySceneParts& parts) {
     eng::GameObject* car = carrier->CreateChild("PlayerCar");
     car->tag = G::PLAYER;
     car->localPosition = Vec3(0.0f, SETTINGS.RideHeight(), -0.5f * SETTINGS.bodySize.z);
-    AddBody(*car);  // the body pivot must be the car's first child
+    eng::GameObject* pivot = AddBody(*car);  // the body pivot must be the car's first child
     const eng::CarPhysicsParts physics = eng::BuildCarPhysics(*car, SETTINGS);
     physics.body->SetDrag(PlaySceneCar::DRAG);
     AddCarColliders(*car);
@@ -219,7 +221,7 @@ void BuildPlayCar(PlaySceneParts& parts) {
     const auto rubber = Paint("Tyre", Vec4(0.1f, 0.1f, 0.1f, 1.0f));
     const std::array<eng::Ref<Wheel>*, 4> slots{&move->wheelFLCollider, &move->wheelFRCollider, &move->wheelBLCollider,
                                                 &move->wheelBRCollider};
-    for (size_t i = 0; i < slots.size(); ++i) *slots[i] = DressWheel(*physics.wheels[i], rubber);
+    for (size_t i = 0; i < slots.size(); ++i) *slots[i] = DressWheel(*physics.wheels[i], *pivot, rubber);
     AddEffects(*car, *player);
     player->wheelPrint = AddWheelPrint(parts.scene, *car);
     if (parts.gameManager) parts.gameManager->player = player;

@@ -8,6 +8,8 @@
 #include "camera/Coin.h"
 #include "car/PathFollower.h"
 #include "car/Player.h"
+#include "car/PlayerMove.h"
+#include "car/Wheel.h"
 #include "data/ShippedLevels.h"
 #include "e2e/GameHarness.h"
 #include "e2e/StripRace.h"
@@ -120,6 +122,28 @@ TEST(StuntRace, PerfectPlayerJumpsFiresEveryChargeAndWins) {
 
     EXPECT_LT(CoinsLeft(), coins) << "the car bursts the run-out's coins";
     EXPECT_EQ(std::count(eng::LogSink::Captured().begin(), eng::LogSink::Captured().end(), "追击"), 1);
+}
+
+// Where each visible wheel sits in the body pivot's frame.
+std::vector<eng::Vec3> WheelsUnderTheBody(const StripRace& race, const eng::GameObject& pivot) {
+    const PlayerMove& move = *race.Move();
+    std::vector<eng::Vec3> placed;
+    for (const Wheel* wheel :
+         {move.wheelFLCollider.get(), move.wheelFRCollider.get(), move.wheelBLCollider.get(), move.wheelBRCollider.get()})
+        placed.push_back(eng::Vec3(glm::inverse(pivot.LocalToWorld()) * eng::Vec4(wheel->wheel->Position(), 1.0f)));
+    return placed;
+}
+
+// At the path end the body pivot swings the car out to a stop; the wheels go with the body.
+TEST(StuntRace, TheWheelsStayUnderTheBodyAsItDriftsToAStop) {
+    StripRace race("perfect", SIX_GEAR_LEVEL);
+    race.Seconds(0.1);
+    const eng::GameObject& pivot = *race.Car()->Owner().Child(0);
+    const std::vector<eng::Vec3> before = WheelsUnderTheBody(race, pivot);
+    ASSERT_TRUE(race.RunUntil([&] { return !race.Events("result").empty(); }, RACE_SECONDS));
+    EXPECT_GT(eng::Angle(pivot.localRotation, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f)), 20.0f) << "the drift swung the body";
+    const std::vector<eng::Vec3> after = WheelsUnderTheBody(race, pivot);
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_LT(glm::distance(after[i], before[i]), 1e-3f) << "wheel " << i;
 }
 
 const GearGradePanel* GearPanel() {
