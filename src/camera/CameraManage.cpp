@@ -142,7 +142,11 @@ void CameraManage::ShowCarSideCamera() {
     MoveAndTurn(SIDE_POSITION, SET_PIECE_SECONDS, SIDE_ANGLES, SET_PIECE_SECONDS);
 }
 
-void CameraManage::PerformCamera() { StartRoutine(InvokeCamer(), "InvokeCamer"); }
+void CameraManage::PerformCamera() {
+    // The move starts a frame from now; a nitro fired before then already zooms from its end.
+    ExpectMove(PERFORM_POSITION, eng::Time::DeltaTime() + PERFORM_MOVE_SECONDS);
+    StartRoutine(InvokeCamer(), "InvokeCamer");
+}
 
 eng::Routine CameraManage::InvokeCamer() {
     co_await eng::Wait::NextFrame();
@@ -161,7 +165,9 @@ void CameraManage::NitrogenCamera() {
 eng::Routine CameraManage::Nitrogen() {
     isCoroutine = true;
     eng::GameObject* camera = CameraObject();
-    const Vec3 orig = camera ? camera->localPosition : Vec3(0.0f);
+    // A nitro fired while the perform view is still gliding in must come back to that view,
+    // not to where the glide happened to be: the zoom holds the camera and ends at its origin.
+    const Vec3 orig = camera ? RestingPosition(*camera) : Vec3(0.0f);
     const Vec3 aim = camera ? orig - camera->Forward() * NITRO_ZOOM_BACK : orig;
     nitrogenTime2 = 0.0f;
     while (nitrogenTime2 <= 1.0f) {
@@ -228,6 +234,16 @@ void CameraManage::MoveAndTurn(const Vec3& position, float moveSeconds, const Ve
     if (!camera) return;
     eng::Tween::LocalMove(camera, position, moveSeconds);
     eng::Tween::LocalRotate(camera, angles, turnSeconds);
+    ExpectMove(position, moveSeconds);
+}
+
+void CameraManage::ExpectMove(const Vec3& position, double seconds) {
+    moveTo_ = position;
+    moveEndsAt_ = eng::Time::Now() + seconds;
+}
+
+Vec3 CameraManage::RestingPosition(const eng::GameObject& camera) const {
+    return eng::Time::Now() < moveEndsAt_ ? moveTo_ : camera.localPosition;
 }
 
 void CameraManage::SetAlpha(float alpha) {

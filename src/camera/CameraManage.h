@@ -77,6 +77,10 @@ private:
     eng::GameObject* CameraObject() const;
     eng::GameObject* PulseNode() const;
     void MoveAndTurn(const eng::Vec3& position, float moveSeconds, const eng::Vec3& angles, float turnSeconds);
+    void ExpectMove(const eng::Vec3& position, double seconds);
+    // Where the camera rests: the end of a set-piece move under way or about to start, else
+    // where it is.
+    eng::Vec3 RestingPosition(const eng::GameObject& camera) const;
     void FadeOccludingTrack();
     void ShakeCarBody();
     void PullBack();
@@ -87,4 +91,6 @@ private:
 
     // Keeps the profile that lensDistortion points into alive.
     eng::PostProcessProfileHandle lensProfile_;
+    eng::Vec3 moveTo_{0.0f};    // the last set-piece move's end
+    double moveEndsAt_ = -1.0;  // game time it gets there
 };

@@ -52,6 +52,25 @@ TEST_F(CameraZoomTest, AZoomBacksOffHoldsUntilASecondAfterTheLastNitroAndEndsWhe
     EXPECT_EQ(camera->nitrogenTime2, 0.0f);
 }
 
+// A nitro on the perform marker, before or while the camera glides to the perform view.
+TEST_F(CameraZoomTest, ANitroBeforeOrDuringTheGlideToThePerformViewEndsOnThatView) {
+    const Vec3 performView(14.7f, 8.4f, -2.7f);
+    const Vec3 chase = Camera().localPosition;
+    const eng::Quat chaseTurn = Camera().localRotation;
+    for (double after : {0.0, 0.1, 0.5}) {
+        Camera().localPosition = chase;
+        Camera().localRotation = chaseTurn;
+        camera->PerformCamera();
+        Seconds(after);
+        const Vec3 there = Camera().localPosition;
+        camera->NitrogenCamera();
+        Seconds(4.0);
+        EXPECT_FALSE(camera->isCoroutine) << after;
+        ExpectNear(Camera().localPosition, performView);
+        EXPECT_GT(glm::distance(there, performView), 1.0f) << "the glide had a way to go " << after;
+    }
+}
+
 TEST_F(CameraZoomTest, EachShockWaveGoesFiveSecondsAfterItsOwnNitro) {
     camera->NitrogenCamera();
     Seconds(0.5);
