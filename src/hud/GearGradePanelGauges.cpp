@@ -45,8 +45,8 @@ void GearGradePanel::SetSpeedText(float value) {
 }
 
 // The model's speed, or in km/h the carrier's path speed while the car rides a path: there the
-// rigid body is frozen and the model measures 0. A negative path speed is clamped to 0 at the
-// carrier's next step.
+// rigid body is frozen and the model measures 0. A path speed below 0 (the carrier clamps it at
+// its next step) reads 0.
 float GearGradePanel::TravelSpeed(float value) const {
     const GameManager* game = GameManager::instance.get();
     const PathFollower* carrier = game && game->player ? game->player->pathFollower.get() : nullptr;
