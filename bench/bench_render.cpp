@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "art/GameArt.h"
 #include "platform/core/Engine.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/DirectionalLight.h"
@@ -93,7 +94,7 @@ Gpu& SharedGpu() {
         options.hidden = true;
         options.vsync = false;
         made->window = Window::Open(options, &error);
-        if (made->window) made->renderer = Renderer::Create({}, &error);
+        if (made->window) made->renderer = Renderer::Create({.art = art::GameArt()}, &error);
         return made;
     }();
     return *gpu;
@@ -211,7 +212,8 @@ BENCHMARK(BM_DrawAdaptedFrame)->Unit(benchmark::kMillisecond);
 void BM_BuildAssets(benchmark::State& state) {
     for (auto _ : state) {
         std::string error;
-        auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true), &error);
+        auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true),
+                                          art::GameArt(), &error);
         benchmark::DoNotOptimize(assets);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/ExitStatus.h"
 #include "app/StartupError.h"
+#include "art/GameArt.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/device/DeviceServices.h"
@@ -29,6 +30,7 @@ std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
     window.height = config.windowHeight;
     window.offscreen = config.headless;
     window.drawOnlyForScreenshots = config.headless;
+    window.renderer.art = art::GameArt();
     std::string error;
     eng::WindowFailure failure = eng::WindowFailure::None;
     std::unique_ptr<eng::WindowService> service = eng::WindowService::Open(window, &error, &failure);

@@ -4,6 +4,7 @@
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
+#include "art/GameArt.h"
 #include "flow/GameWorld.h"
 #include "flow/Scenes.h"
 #include "platform/ui/Image.h"
@@ -25,7 +26,8 @@ void CollectPictures(const GameObject& object, std::set<std::string>& out) {
 
 TEST(GameScenes, EveryPictureTheScenesNameIsInTheAtlas) {
     std::string error;
-    auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true), &error);
+    auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true),
+                                      art::GameArt(), &error);
     ASSERT_NE(assets, nullptr) << error;
     GameWorld world;
     for (const char* scene : {scenes::START_SCENE, Scenes::PLAY_SCENE}) {

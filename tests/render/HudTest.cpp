@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "RenderSupport.h"
+#include "art/GameArt.h"
 #include "platform/core/Log.h"
 #include "platform/render/HudBatch.h"
 #include "platform/render/TextLayout.h"
@@ -84,7 +85,8 @@ class HudAssets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::string error;
-        assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true), &error)
+        assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true),
+                                     art::GameArt(), &error)
                      .release();
         ASSERT_NE(assets, nullptr) << error;
     }
@@ -115,6 +117,32 @@ TEST_F(HudAssets, EveryHudPictureIsInTheAtlas) {
     std::string error;
     auto path = std::filesystem::path(SHIFTLINE_BINARY).parent_path() / "render_atlas.png";
     EXPECT_TRUE(WritePng(assets->Atlas(), path.string(), &error)) << error;  // for a look at every picture
+}
+
+// The renderer paints no picture of the game itself: it holds only what it is handed, and its
+// own plain white for the empty name.
+TEST(RenderAssetsArt, HoldsThePlainWhiteAndThePicturesItIsHanded) {
+    std::string error;
+    const std::string regular = RenderAssets::DefaultFontPath(false), bold = RenderAssets::DefaultFontPath(true);
+    const auto bare = RenderAssets::Build(regular, bold, {}, &error);
+    ASSERT_NE(bare, nullptr) << error;
+    EXPECT_EQ(bare->PictureNames(), std::vector<std::string>{"white"});
+    EXPECT_EQ(bare->FindPicture("coin"), nullptr);
+
+    const auto square = [](const char* name, int side, Vec4 border) {
+        return [=](ArtBook& book) {
+            Painter p(side, side);
+            p.Fill(Circle(Vec2(side * 0.5f), side * 0.4f), Vec4(1.0f));
+            book.Add(name, p, border);
+        };
+    };
+    const auto handed = RenderAssets::Build(
+        regular, bold, {square("first", 40, Vec4(0.0f)), square("second", 64, Vec4(12.0f))}, &error);
+    ASSERT_NE(handed, nullptr) << error;
+    EXPECT_EQ(handed->PictureNames(), (std::vector<std::string>{"first", "second", "white"}));
+    EXPECT_EQ(handed->FindPicture("first")->size, Vec2(40.0f));
+    EXPECT_EQ(handed->FindPicture("second")->size, Vec2(64.0f));
+    EXPECT_EQ(handed->FindPicture("second")->border, Vec4(12.0f));
 }
 
 TEST_F(HudAssets, PopupWordsAreOpaqueInTheMiddleAndClearAtTheEdges) {

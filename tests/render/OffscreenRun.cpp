@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "art/GameArt.h"
+
 namespace rendertest {
 
 using namespace eng;
@@ -27,6 +29,7 @@ WindowConfig OffscreenRun::Config(int width, int height) {
     config.height = height;
     config.offscreen = true;
     config.vsync = false;
+    config.renderer.art = art::GameArt();
     return config;
 }
 

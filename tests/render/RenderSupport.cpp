@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "art/GameArt.h"
+
 namespace rendertest {
 
 using namespace eng;
@@ -17,7 +19,7 @@ Gpu& SharedGpu() {
         options.hidden = true;
         options.vsync = false;
         made->window = Window::Open(options, &made->problem).release();
-        if (made->window) made->renderer = Renderer::Create({}, &made->problem).release();
+        if (made->window) made->renderer = Renderer::Create({.art = art::GameArt()}, &made->problem).release();
         return made;
     }();
     return *gpu;

@@ -5,17 +5,15 @@
 #include <filesystem>
 #include <future>
 
-#include "platform/render/ArtKit.h"
-
 namespace eng {
 
-std::unique_ptr<RenderAssets> RenderAssets::Build(const std::string& regularFontPath,
-                                                  const std::string& boldFontPath, std::string* error) {
+std::unique_ptr<RenderAssets> RenderAssets::Build(const std::string& regularFontPath, const std::string& boldFontPath,
+                                                  const std::vector<PaintArt>& art, std::string* error) {
     std::unique_ptr<RenderAssets> assets(new RenderAssets());
     assets->regular_ = Font::Load(regularFontPath, error);
     if (!assets->regular_) return nullptr;
     assets->bold_ = Font::Load(boldFontPath, error);
-    if (!assets->bold_ || !assets->Assemble(error)) return nullptr;
+    if (!assets->bold_ || !assets->Assemble(art, error)) return nullptr;
     return assets;
 }
 
@@ -29,16 +27,29 @@ std::string RenderAssets::DefaultFontPath(bool bold) {
     return "/usr/share/fonts/truetype/dejavu/" + file;
 }
 
-bool RenderAssets::Assemble(std::string* error) {
+namespace {
+
+// The picture of the empty name: what plain panels and invisible press areas draw with.
+void PaintWhite(ArtBook& book) {
+    Painter p(16, 16);
+    p.Fill(RoundedBox(Vec2(8.0f), Vec2(10.0f), 0.0f), Vec4(1.0f));
+    book.Add("white", p, Vec4(6.0f));
+}
+
+}  // namespace
+
+bool RenderAssets::Assemble(const std::vector<PaintArt>& paintGroups, std::string* error) {
     regularGlyphs_ = std::make_unique<GlyphSet>(*regular_);
     boldGlyphs_ = std::make_unique<GlyphSet>(*bold_);
     // Painting is the slow part of start-up: the groups paint side by side, then join the
     // atlas in a fixed order so it comes out the same every time.
     auto regular = std::async(std::launch::async, [this]() { regularGlyphs_->Bake(); });
     auto bold = std::async(std::launch::async, [this]() { boldGlyphs_->Bake(); });
+    std::vector<PaintArt> painters{PaintWhite};
+    painters.insert(painters.end(), paintGroups.begin(), paintGroups.end());
     std::vector<std::future<std::vector<PictureArt>>> groups;
-    for (auto paint : {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt, PaintControlArt}) {
-        groups.push_back(std::async(std::launch::async, [this, paint]() {
+    for (const PaintArt& paint : painters) {
+        groups.push_back(std::async(std::launch::async, [this, &paint]() {
             ArtBook book(*bold_);
             paint(book);
             return book.Take();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/ArtBook.h"
 #include "platform/render/AtlasPacker.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphSet.h"
@@ -18,16 +19,18 @@ struct Picture {
     Vec4 border{0.0f};               // left, bottom, right, top, pixels
 };
 
-// Everything the GPU passes sample: one atlas image with the painted pictures and the
-// distance fields of the two HUD fonts. Built on the CPU, no GL needed.
+// Everything the GPU passes sample: one atlas image with the pictures the game paints, the
+// engine's own plain white one, and the distance fields of the two HUD fonts. Built on the
+// CPU, no GL needed.
 class RenderAssets {
 public:
     static constexpr int ATLAS_WIDTH = 2048;
     static constexpr int ATLAS_MAX_HEIGHT = 4096;
 
-    // Null with the reason when a font cannot be read or the atlas overflows.
+    // Paints every group of `art` (side by side; they join the atlas in their order). Null
+    // with the reason when a font cannot be read or the atlas overflows.
     static std::unique_ptr<RenderAssets> Build(const std::string& regularFontPath, const std::string& boldFontPath,
-                                               std::string* error);
+                                               const std::vector<PaintArt>& art, std::string* error);
     // DejaVu Sans beside the executable (assets/), else the system's copy.
     static std::string DefaultFontPath(bool bold);
 
@@ -39,7 +42,7 @@ public:
 
 private:
     RenderAssets() = default;
-    bool Assemble(std::string* error);
+    bool Assemble(const std::vector<PaintArt>& paintGroups, std::string* error);
 
     std::unique_ptr<Font> regular_, bold_;
     std::unique_ptr<GlyphSet> regularGlyphs_, boldGlyphs_;

@@ -49,7 +49,7 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::
     auto passes = std::make_unique<Passes>();
     passes->assets = RenderAssets::Build(
         options.fontPath.empty() ? RenderAssets::DefaultFontPath(false) : options.fontPath,
-        options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath, error);
+        options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath, options.art, error);
     if (!passes->assets) return nullptr;
     bool ready = passes->sky.Init(error) && passes->meshes.Init(error) && passes->labels.Init(error) &&
                  passes->particles.Init(error) && passes->post.Init(options.msaaSamples, error) &&

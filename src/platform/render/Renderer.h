@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelImage.h"
@@ -14,6 +15,7 @@ struct RendererOptions {
     std::string fontPath;      // empty: RenderAssets::DefaultFontPath(false)
     std::string boldFontPath;  // empty: RenderAssets::DefaultFontPath(true)
     int msaaSamples = 4;       // of the 3D scene; clamped to what the GPU offers
+    std::vector<PaintArt> art;  // the game's pictures (RenderAssets::Build)
 };
 
 // Draws a frame from its draw lists: sky, lit meshes, transparent meshes back to front,

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
 
@@ -53,4 +53,4 @@ void PaintPopupArt(ArtBook& book) {
     for (const PopupStyle& style : POPUPS) Popup(book, style);
 }
 
-}  // namespace eng
+}  // namespace art

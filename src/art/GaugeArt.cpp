@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
 
@@ -17,7 +17,8 @@ void SpeedDial(ArtBook& book) {
     Shape dial = Union(face, Box(Vec2(10.0f, 6.0f), Vec2(590.0f, 80.0f), 30.0f));
     SoftShadow(p, dial, 6.0f, 10.0f, 0.5f);
     p.Fill(Grow(dial, 4.0f), Rgb(0x070910));
-    p.Fill(dial, LinearGradient(Vec2(0, 334), Vec2(0, 6), {{0.0f, Rgb(0x2a3550, 0.95f)}, {1.0f, Rgb(0x0c101c, 0.95f)}}));
+    p.Fill(dial,
+           LinearGradient(Vec2(0, 334), Vec2(0, 6), {{0.0f, Rgb(0x2a3550, 0.95f)}, {1.0f, Rgb(0x0c101c, 0.95f)}}));
     p.Fill(Shell(Grow(dial, -6.0f), 3.0f), Rgb(0x8fb4ff, 0.35f));
     p.Fill(Arc(c, 236.0f, 30.0f, DialAngle(0.4f), 180.0f, false), Rgb(0xdde8ff, 0.9f));
     p.Fill(Arc(c, 236.0f, 30.0f, DialAngle(0.7f), DialAngle(0.4f), false), Rgb(0x3cf07a));
@@ -38,7 +39,8 @@ void Needle(ArtBook& book) {
     Shape blade = Polygon({{22, 32}, {42, 32}, {34, 292}, {30, 292}});
     p.Shadow(blade, Vec2(4.0f, -4.0f), 5.0f, Vec4(0, 0, 0, 0.45f));
     p.Fill(Grow(blade, 2.0f), Rgb(0x3a0008));
-    p.Fill(blade, LinearGradient(Vec2(22, 0), Vec2(42, 0), {{0.0f, Rgb(0xff8a66)}, {0.5f, Rgb(0xff2a1a)}, {1.0f, Rgb(0xb30d12)}}));
+    p.Fill(blade, LinearGradient(Vec2(22, 0), Vec2(42, 0),
+                                 {{0.0f, Rgb(0xff8a66)}, {0.5f, Rgb(0xff2a1a)}, {1.0f, Rgb(0xb30d12)}}));
     p.Fill(Circle(pivot, 26.0f), Rgb(0x06070b));
     p.Fill(Circle(pivot, 23.0f), RadialGradient(pivot + Vec2(-8, 8), 30.0f, Rgb(0xc7cfdd), Rgb(0x3a4150)));
     p.Fill(Circle(pivot, 8.0f), Rgb(0xff2a1a));
@@ -49,7 +51,8 @@ void ProgressBar(ArtBook& book) {
     Painter track(128, 48);
     Shape body = Box(Vec2(4.0f, 6.0f), Vec2(124.0f, 42.0f), 18.0f);
     track.Fill(Grow(body, 3.0f), Rgb(0x070910, 0.9f));
-    track.Fill(body, LinearGradient(Vec2(0, 42), Vec2(0, 6), {{0.0f, Rgb(0x0c111e, 0.85f)}, {1.0f, Rgb(0x26304a, 0.85f)}}));
+    track.Fill(body,
+               LinearGradient(Vec2(0, 42), Vec2(0, 6), {{0.0f, Rgb(0x0c111e, 0.85f)}, {1.0f, Rgb(0x26304a, 0.85f)}}));
     book.Add("progress_bar", track, Vec4(24.0f));
     Painter fill(128, 48);
     GlossyFill(fill, body, Rgb(0x7ef0ff), Rgb(0x1e8de0), 0.35f);
@@ -75,7 +78,8 @@ void FinishFlag(ArtBook& book) {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 6; ++col) {
             Vec2 lo(22.0f + col * 11.0f, 48.0f + row * 10.0f);
-            p.Fill(Intersect(cloth, Box(lo, lo + Vec2(11.0f, 10.0f), 0.0f)), (row + col) % 2 ? Rgb(0x11131a) : Rgb(0xffffff));
+            p.Fill(Intersect(cloth, Box(lo, lo + Vec2(11.0f, 10.0f), 0.0f)),
+                   (row + col) % 2 ? Rgb(0x11131a) : Rgb(0xffffff));
         }
     book.Add("finish_flag", p);
 }
@@ -89,7 +93,8 @@ void HeatGauge(ArtBook& book) {
     book.Add("heat_frame", frame, Vec4(30.0f));
     Painter fill(512, 44);
     Shape bar = Box(Vec2(2.0f), Vec2(510.0f, 42.0f), 20.0f);
-    fill.Fill(bar, LinearGradient(Vec2(2, 0), Vec2(510, 0), {{0.0f, Rgb(0xffe14d)}, {0.45f, Rgb(0xff8a1a)}, {1.0f, Rgb(0xff1f1f)}}));
+    fill.Fill(bar, LinearGradient(Vec2(2, 0), Vec2(510, 0),
+                                  {{0.0f, Rgb(0xffe14d)}, {0.45f, Rgb(0xff8a1a)}, {1.0f, Rgb(0xff1f1f)}}));
     fill.Fill(Intersect(Grow(bar, -4.0f), Box(Vec2(0, 24), Vec2(512, 44), 0)), Vec4(1, 1, 1, 0.3f));
     book.Add("heat_fill", fill);
 }
@@ -142,4 +147,4 @@ void PaintGaugeArt(ArtBook& book) {
     Charges(book);
 }
 
-}  // namespace eng
+}  // namespace art

@@ -1,14 +1,8 @@
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
-
-void White(ArtBook& book) {
-    Painter p(16, 16);
-    p.Fill(Box(Vec2(-2.0f), Vec2(18.0f), 0.0f), Vec4(1.0f));
-    book.Add("white", p, Vec4(6.0f));
-}
 
 // Dark glass panel for the HUD: shadow in its margin, thin light rim, top sheen.
 void DarkPanel(ArtBook& book) {
@@ -86,7 +80,8 @@ void GatePlate(ArtBook& book) {
     Shape body = Box(Vec2(10.0f, 14.0f), Vec2(150.0f, 150.0f), 34.0f);
     SoftShadow(p, body, 6.0f, 10.0f, 0.45f);
     p.Fill(Grow(body, 3.0f), Rgb(0x0a0c12));
-    p.Fill(body, LinearGradient(Vec2(0, 150), Vec2(0, 14), {{0.0f, Rgb(0x4a5468)}, {0.5f, Rgb(0x2c3342)}, {1.0f, Rgb(0x1b202b)}}));
+    p.Fill(body, LinearGradient(Vec2(0, 150), Vec2(0, 14),
+                                {{0.0f, Rgb(0x4a5468)}, {0.5f, Rgb(0x2c3342)}, {1.0f, Rgb(0x1b202b)}}));
     p.Fill(Shell(Grow(body, -3.0f), 2.0f), Vec4(1, 1, 1, 0.16f));
     for (Vec2 c : {Vec2(36, 40), Vec2(124, 40), Vec2(36, 124), Vec2(124, 124)}) {
         p.Fill(Circle(c, 7.0f), RadialGradient(c + Vec2(-2, 2), 8.0f, Rgb(0xd5dbe6), Rgb(0x5b6375)));
@@ -123,7 +118,6 @@ void Shadows(ArtBook& book) {
 }  // namespace
 
 void PaintPanels(ArtBook& book) {
-    White(book);
     DarkPanel(book);
     LightPanel(book);
     Pill(book);
@@ -135,4 +129,4 @@ void PaintPanels(ArtBook& book) {
     Shadows(book);
 }
 
-}  // namespace eng
+}  // namespace art

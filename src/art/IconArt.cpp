@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
 
@@ -41,14 +41,16 @@ void NitroBottle(Painter& p, Vec2 c, float s, uint32_t light, uint32_t dark, boo
     Shape neck = Capsule(c + dir * 24.0f * s, c + dir * 38.0f * s, 8.0f * s);
     Shape bottle = Union(body, neck);
     if (lit) {
-        Shape flame = Polygon({c + dir * 44.0f * s + side * 10.0f * s, c + dir * 74.0f * s, c + dir * 44.0f * s - side * 10.0f * s});
+        Shape flame = Polygon(
+            {c + dir * 44.0f * s + side * 10.0f * s, c + dir * 74.0f * s, c + dir * 44.0f * s - side * 10.0f * s});
         p.Shadow(flame, Vec2(0.0f), 6.0f * s, Rgb(0x4ad8ff, 0.8f));
         p.Fill(flame, Rgb(0xc8f6ff));
         p.Shadow(bottle, Vec2(0.0f), 10.0f * s, Rgb(light, 0.6f));
     }
     p.Fill(Grow(bottle, 3.5f * s), Rgb(0x0a0e18));
     GlossyFill(p, bottle, Rgb(light), Rgb(dark), 0.35f);
-    p.Fill(Capsule(c - dir * 4.0f * s + side * 21.0f * s, c - dir * 4.0f * s - side * 21.0f * s, 4.0f * s), Vec4(1, 1, 1, 0.5f));
+    p.Fill(Capsule(c - dir * 4.0f * s + side * 21.0f * s, c - dir * 4.0f * s - side * 21.0f * s, 4.0f * s),
+           Vec4(1, 1, 1, 0.5f));
 }
 
 void Nitro(ArtBook& book) {
@@ -64,7 +66,8 @@ void Nitro(ArtBook& book) {
     button.Shadow(Circle(c, 120.0f), Vec2(0.0f), 22.0f, Rgb(0x4ab8ff, 0.55f));
     RaisedButton(button, c, Vec2(118.0f), 118.0f, 0x7fe3ff, 0x1a55e8, 0x123a9e);
     NitroBottle(button, c + Vec2(-14.0f, 10.0f), 1.35f, 0xffffff, 0x9fdcff, true);
-    OutlinedWord(button, book.Bold(), "NITRO", 50.0f, c + Vec2(0.0f, -64.0f), Rgb(0xffffff), Rgb(0xcdeeff), Rgb(0x0b2a7a), 4.0f);
+    OutlinedWord(button, book.Bold(), "NITRO", 50.0f, c + Vec2(0.0f, -64.0f), Rgb(0xffffff), Rgb(0xcdeeff),
+                 Rgb(0x0b2a7a), 4.0f);
     book.Add("nitro_button", button);
 
     Painter burst(256, 256);
@@ -80,7 +83,11 @@ void Nitro(ArtBook& book) {
 }
 
 void TrafficLights(ArtBook& book) {
-    struct LampArt { const char* name; uint32_t color; bool lit; };
+    struct LampArt {
+        const char* name;
+        uint32_t color;
+        bool lit;
+    };
     for (LampArt lamp : {LampArt{"light_off", 0x808080, false}, LampArt{"light_red", 0xff2a1f, true},
                          LampArt{"light_yellow", 0xffc21a, true}, LampArt{"light_green", 0x2cf06a, true}}) {
         Painter p(160, 160);
@@ -93,7 +100,8 @@ void TrafficLights(ArtBook& book) {
     SoftShadow(go, sign, 8.0f, 12.0f, 0.4f);
     go.Fill(Grow(sign, 5.0f), Rgb(0xffffff));
     GlossyFill(go, sign, Rgb(0x8cff7a), Rgb(0x16a23e), 0.35f);
-    OutlinedWord(go, book.Bold(), "GO!", 150.0f, Vec2(220.0f, 127.0f), Rgb(0xffffff), Rgb(0xe6ffe0), Rgb(0x0b4a1e), 7.0f);
+    OutlinedWord(go, book.Bold(), "GO!", 150.0f, Vec2(220.0f, 127.0f), Rgb(0xffffff), Rgb(0xe6ffe0), Rgb(0x0b4a1e),
+                 7.0f);
     book.Add("go_sign", go);
 }
 
@@ -110,8 +118,9 @@ Shape Cog(Vec2 c, float outer, float inner, int teeth) {
 void Symbols(ArtBook& book) {
     Vec2 c(56.0f);
     Symbol(book, "icon_settings", Cog(c, 46.0f, 30.0f, 8));
-    Symbol(book, "icon_close", Union(Capsule(c + Vec2(-28, -28), c + Vec2(28, 28), 9.0f),
-                                     Capsule(c + Vec2(-28, 28), c + Vec2(28, -28), 9.0f)));
+    Symbol(book, "icon_close",
+           Union(Capsule(c + Vec2(-28, -28), c + Vec2(28, 28), 9.0f),
+                 Capsule(c + Vec2(-28, 28), c + Vec2(28, -28), 9.0f)));
     Symbol(book, "icon_play", Grow(Polygon({{38, 22}, {38, 90}, {90, 56}}), 3.0f));
     Shape ring = Arc(c, 30.0f, 13.0f, 60.0f, 350.0f, true);
     Symbol(book, "icon_retry", Union(ring, Polygon({{66, 64}, {98, 74}, {88, 40}})));
@@ -126,7 +135,8 @@ void Symbols(ArtBook& book) {
     SoftShadow(badge, tag, 4.0f, 6.0f, 0.4f);
     badge.Fill(Grow(tag, 4.0f), Rgb(0xffffff));
     GlossyFill(badge, tag, Rgb(0xff9a5a), Rgb(0xe0321c), 0.3f);
-    OutlinedWord(badge, book.Bold(), "x2", 60.0f, Vec2(75.0f, 53.0f), Rgb(0xffffff), Rgb(0xfff0c0), Rgb(0x5a0d00), 4.0f);
+    OutlinedWord(badge, book.Bold(), "x2", 60.0f, Vec2(75.0f, 53.0f), Rgb(0xffffff), Rgb(0xfff0c0), Rgb(0x5a0d00),
+                 4.0f);
     book.Add("badge_x2", badge);
 }
 
@@ -140,4 +150,4 @@ void PaintIconArt(ArtBook& book) {
     Symbols(book);
 }
 
-}  // namespace eng
+}  // namespace art

@@ -1,6 +1,6 @@
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
 
@@ -35,7 +35,8 @@ void Knob(ArtBook& book) {
     p.Fill(Circle(c, 70.0f), RadialGradient(c + Vec2(-22, 26), 100.0f, Rgb(0xff8f7c), Rgb(0x8c0d1c)));
     p.Fill(Shell(Circle(c, 50.0f), 3.0f), Vec4(0, 0, 0, 0.25f));
     Shape shine = Intersect(Circle(c, 62.0f), Circle(c + Vec2(-10, 44), 44.0f));
-    p.Fill(shine, LinearGradient(Vec2(0, c.y + 62), Vec2(0, c.y + 6), {{0.0f, Vec4(1, 1, 1, 0.6f)}, {1.0f, Vec4(1, 1, 1, 0.0f)}}));
+    p.Fill(shine, LinearGradient(Vec2(0, c.y + 62), Vec2(0, c.y + 6),
+                                 {{0.0f, Vec4(1, 1, 1, 0.6f)}, {1.0f, Vec4(1, 1, 1, 0.0f)}}));
     book.Add("gear_knob", p);
 }
 
@@ -60,4 +61,4 @@ void PaintGearArt(ArtBook& book) {
     Guide(book);
 }
 
-}  // namespace eng
+}  // namespace art

@@ -1,6 +1,6 @@
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
+namespace art {
 
 namespace {
 
@@ -40,9 +40,11 @@ void Stick(ArtBook& book) {
 void RowIcons(ArtBook& book) {
     Vec2 c(56.0f);
     Shape speaker = Polygon({{14, 42}, {32, 42}, {56, 20}, {56, 92}, {32, 70}, {14, 70}});
-    Shape waves = Union(Arc(Vec2(56, 56), 18.0f, 8.0f, -50.0f, 50.0f, true), Arc(Vec2(56, 56), 36.0f, 8.0f, -50.0f, 50.0f, true));
+    Shape waves =
+        Union(Arc(Vec2(56, 56), 18.0f, 8.0f, -50.0f, 50.0f, true), Arc(Vec2(56, 56), 36.0f, 8.0f, -50.0f, 50.0f, true));
     Symbol(book, "icon_sound", Union(speaker, waves));
-    Shape phone = Union(Shell(RoundedBox(c, Vec2(20.0f, 36.0f), 8.0f), 7.0f), Capsule(c + Vec2(-6, -26), c + Vec2(6, -26), 3.0f));
+    Shape phone =
+        Union(Shell(RoundedBox(c, Vec2(20.0f, 36.0f), 8.0f), 7.0f), Capsule(c + Vec2(-6, -26), c + Vec2(6, -26), 3.0f));
     auto buzz = [c](float side) {  // a zigzag beside the phone
         Vec2 x = c + Vec2(side * 38.0f, 0.0f);
         return Union(Capsule(x + Vec2(0, 20), x + Vec2(side * 6, 8), 3.5f),
@@ -61,4 +63,4 @@ void PaintControlArt(ArtBook& book) {
     RowIcons(book);
 }
 
-}  // namespace eng
+}  // namespace art

@@ -1,10 +1,6 @@
-#include "platform/render/ArtKit.h"
+#include "art/ArtKit.h"
 
-namespace eng {
-
-void ArtBook::Add(const std::string& name, const Painter& painter, Vec4 border) {
-    pictures_.push_back({name, painter.Finish(), border});
-}
+namespace art {
 
 Shape Box(Vec2 min, Vec2 max, float radius) { return RoundedBox((min + max) * 0.5f, (max - min) * 0.5f, radius); }
 
@@ -18,8 +14,9 @@ void GlossyFill(Painter& p, const Shape& shape, Vec4 light, Vec4 dark, float glo
     if (gloss <= 0.0f) return;
     float inset = (top - bottom) * 0.08f;
     Shape upper = Intersect(Grow(shape, -inset), Box(Vec2(shape.min.x, middle), Vec2(shape.max.x, top + 1.0f), 0.0f));
-    p.Fill(upper, LinearGradient(Vec2(0.0f, top), Vec2(0.0f, middle),
-                                 {{0.0f, Vec4(1.0f, 1.0f, 1.0f, gloss)}, {1.0f, Vec4(1.0f, 1.0f, 1.0f, gloss * 0.15f)}}));
+    p.Fill(upper,
+           LinearGradient(Vec2(0.0f, top), Vec2(0.0f, middle),
+                          {{0.0f, Vec4(1.0f, 1.0f, 1.0f, gloss)}, {1.0f, Vec4(1.0f, 1.0f, 1.0f, gloss * 0.15f)}}));
 }
 
 void RaisedButton(Painter& p, Vec2 center, Vec2 half, float radius, uint32_t light, uint32_t dark, uint32_t lip) {
@@ -33,8 +30,8 @@ void RaisedButton(Painter& p, Vec2 center, Vec2 half, float radius, uint32_t lig
     p.Fill(Shell(Grow(face, -3.0f), 2.0f), Vec4(1.0f, 1.0f, 1.0f, 0.18f));
 }
 
-void OutlinedWord(Painter& p, const Font& font, const std::string& text, float size, Vec2 center, Vec4 top,
-                  Vec4 bottom, Vec4 outline, float outlineWidth) {
+void OutlinedWord(Painter& p, const Font& font, const std::string& text, float size, Vec2 center, Vec4 top, Vec4 bottom,
+                  Vec4 outline, float outlineWidth) {
     int padding = static_cast<int>(outlineWidth + 12.0f);
     Shape word = TextShape(font, text, size, center, padding);
     Shape rim = Grow(word, outlineWidth);
@@ -66,4 +63,4 @@ void Symbol(ArtBook& book, const char* name, const Shape& shape) {
     book.Add(name, p);
 }
 
-}  // namespace eng
+}  // namespace art
