@@ -1,0 +1,5 @@
+package org.shiftline.game;
+
+public class GameActivity extends BaseActivity {
+    public static GameActivity currentActivity = new GameActivity();
+}
