@@ -11,7 +11,6 @@
 #include "app/RunStats.h"
 #include "app/TraceHub.h"
 #include "flow/G.h"
-#include "flow/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/store/SettingsStore.h"
 
 namespace app {

@@ -1,6 +1,6 @@
 #include "app/RunStats.h"
 
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "car/Player.h"
 #include "car/PlayerMove.h"
-#include "flow/G.h"
 #include "flow/GameManager.h"
+#include "flow/Names.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"

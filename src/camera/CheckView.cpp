@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 

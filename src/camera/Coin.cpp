@@ -1,6 +1,6 @@
 #include "camera/Coin.h"
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 

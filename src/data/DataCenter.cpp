@@ -6,7 +6,6 @@
 
 #include "data/DataManager.h"
 #include "data/TransformDictionary.h"
-#include "flow/G.h"
 #include "platform/core/Log.h"
 #include "platform/store/RecordError.h"
 #include "platform/store/Resources.h"
@@ -43,17 +42,17 @@ void DataCenter::AddItem(const std::string& itemKey, int amount) {
     items.Set(itemKey, Saturated(static_cast<int64_t>(GetItemAmount(itemKey)) + amount));
 }
 
-bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(G::MONEY, amount); }
+bool DataCenter::HasEnoughMoney(int amount) const { return HasEnoughItems(MONEY, amount); }
 
-int DataCenter::GetMoney() const { return GetItemAmount(G::MONEY); }
+int DataCenter::GetMoney() const { return GetItemAmount(MONEY); }
 
-void DataCenter::AddMoney(int amount) { AddItem(G::MONEY, amount); }
+void DataCenter::AddMoney(int amount) { AddItem(MONEY, amount); }
 
-void DataCenter::UseMoney(int amount) { UseItem(G::MONEY, amount); }
+void DataCenter::UseMoney(int amount) { UseItem(MONEY, amount); }
 
 bool DataCenter::Save() {
     eng::SettingsStore& store = eng::SettingsStore::Current();
-    store.SetString(G::DATA_CENTER, TransformDictionary(items).ToJson());
+    store.SetString(DATA_CENTER, TransformDictionary(items).ToJson());
     return store.Save();
 }
 
@@ -67,14 +66,14 @@ void DataCenter::Load() {
 
 void DataCenter::LoadWallet() {
     eng::SettingsStore& store = eng::SettingsStore::Current();
-    const std::string text = store.GetString(G::DATA_CENTER, "");
+    const std::string text = store.GetString(DATA_CENTER, "");
     if (text.empty()) return;
     try {
-        items = TransformDictionary::FromJson(text, std::string("setting \"") + G::DATA_CENTER + "\"").ToDictionary();
+        items = TransformDictionary::FromJson(text, std::string("setting \"") + DATA_CENTER + "\"").ToDictionary();
     } catch (const eng::RecordError& error) {
         // The text is the only copy of the player's money: keep it where nothing overwrites it.
         store.SetString(DATA_CENTER_UNREADABLE, text);
-        store.DeleteKey(G::DATA_CENTER);
+        store.DeleteKey(DATA_CENTER);
         items = ItemDictionary();
         eng::Log(std::string("Saved wallet unreadable (") + error.what() + "); kept under \"" +
                  DATA_CENTER_UNREADABLE + "\", starting with an empty wallet");

@@ -10,6 +10,10 @@
 // eng::SettingsStore::Current()) under "data_center".
 class DataCenter {
 public:
+    // The wallet's keys: the item key of money and the settings key the wallet is saved under.
+    static constexpr const char* MONEY = "Money";
+    static constexpr const char* DATA_CENTER = "data_center";
+
     // The configuration table; none until the first Load().
     std::optional<GameData> gd;
     ItemDictionary items;

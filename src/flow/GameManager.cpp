@@ -7,7 +7,6 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/G.h"
-#include "flow/Scenes.h"
 #include "hud/PlayUI.h"
 #include "hud/ResultUI.h"
 #include "hud/SettingsUI.h"

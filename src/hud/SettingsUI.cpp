@@ -1,6 +1,6 @@
 #include "hud/SettingsUI.h"
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
 

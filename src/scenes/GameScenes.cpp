@@ -1,6 +1,6 @@
 #include "scenes/GameScenes.h"
 
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/core/Engine.h"
 #include "scenes/PlayScene.h"
 #include "scenes/StartScene.h"

@@ -6,8 +6,8 @@
 
 #include "camera/CameraManage.h"
 #include "car/Player.h"
-#include "flow/G.h"
 #include "flow/GameManager.h"
+#include "flow/Names.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/path/BezierPath.h"

@@ -1,6 +1,6 @@
 #include "services/AudioManager.h"
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"

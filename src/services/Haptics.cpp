@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/store/SettingsStore.h"

@@ -2,8 +2,7 @@
 
 #include <chrono>
 
-#include "flow/G.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"

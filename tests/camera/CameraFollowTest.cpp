@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "CameraRigWorld.h"
-#include "flow/G.h"
+#include "flow/Names.h"
 #include "platform/fx/Material.h"
 #include "platform/path/BezierPath.h"
 #include "platform/physics/BoxCollider.h"

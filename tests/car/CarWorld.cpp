@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/EngineServices.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/core/Random.h"
 #include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"

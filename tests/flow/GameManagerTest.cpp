@@ -6,7 +6,7 @@
 #include "camera/FlyCoin.h"
 #include "car/Player.h"
 #include "flow/GameManager.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"

@@ -6,7 +6,7 @@
 #include "data/TransformDictionary.h"
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "hud/DevPanel.h"
 #include "hud/PlayUI.h"
 #include "hud/RockerPanel.h"

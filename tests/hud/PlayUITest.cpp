@@ -3,10 +3,10 @@
 #include "camera/FlyCoin.h"
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
-#include "platform/core/Trace.h"
+#include "flow/Names.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Trace.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

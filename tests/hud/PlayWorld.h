@@ -7,13 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EngineServices.h"
-#include "data/ShippedLevels.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
+#include "data/ShippedLevels.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
-#include "flow/Scenes.h"
 #include "hud/BulletChatPanel.h"
 #include "hud/GearGradePanel.h"
 #include "hud/PlayUI.h"

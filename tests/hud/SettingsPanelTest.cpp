@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "flow/G.h"
+#include "flow/Names.h"
+#include "hud/HudWorld.h"
 #include "hud/SettingsUI.h"
 #include "hud/Switch.h"
-#include "hud/HudWorld.h"
 #include "scenes/PlaySceneSettings.h"
 
 namespace eng::test {

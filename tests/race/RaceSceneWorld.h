@@ -9,7 +9,6 @@
 #include "car/PlayerMove.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
-#include "flow/Scenes.h"
 #include "hud/PlayUI.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/core/Engine.h"

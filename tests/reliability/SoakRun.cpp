@@ -12,7 +12,6 @@
 #include "app/EngineServices.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
-#include "flow/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"

@@ -6,7 +6,7 @@
 #include "RenderSupport.h"
 #include "art/GameArt.h"
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/ui/Image.h"
 
 using namespace eng;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "camera/FlyCoin.h"
+#include "car/Player.h"
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
-#include "car/Player.h"
+#include "flow/Names.h"
 #include "hud/PlayUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"

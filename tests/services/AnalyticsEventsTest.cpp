@@ -2,7 +2,7 @@
 
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "hud/PlayUI.h"
 #include "services/SDKManager.h"
 

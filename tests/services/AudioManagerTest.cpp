@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "platform/audio/AudioSource.h"
 #include "services/AudioManager.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "services/LoginStamp.h"
 
 namespace {
