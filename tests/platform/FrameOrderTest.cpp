@@ -243,4 +243,40 @@ TEST_F(FrameOrderTest, SceneSwappedAtOnceInsideAStageEndsThatStageSafely) {
     EXPECT_NE(IndexOf(Frame(), "other.Update"), -1);
 }
 
+// Components whose type has no per-frame hook are left out of those passes; a hook inherited
+// from a base, or kept by a template copy, still runs, in scene order.
+class Quiet : public eng::Component {};
+class Ticking : public eng::Component {
+public:
+    explicit Ticking(Calls* calls, std::string label) : calls_(calls), label_(std::move(label)) {}
+    void Update() override { calls_->push_back(label_ + ".Update"); }
+
+private:
+    Calls* calls_;
+    std::string label_;
+};
+class InheritsTicking : public Ticking {
+public:
+    using Ticking::Ticking;
+};
+
+TEST_F(FrameOrderTest, OnlyComponentsWithAHookAreCalledAndInSceneOrder) {
+    GameObject* ticker = nullptr;
+    Load([&](eng::Scene& s) {
+        GameObject* a = s.CreateObject("a");
+        a->AddComponent<Quiet>();
+        a->AddComponent<InheritsTicking>(&calls, "a");
+        ticker = a->CreateChild("b");
+        ticker->AddComponent<Ticking>(&calls, "b");
+        ticker->AddComponent<Quiet>();
+        Add(s.CreateObject("c"), "c");
+    });
+    Frame();
+    eng::Instantiate(*ticker)->name = "copy";
+    EXPECT_EQ(Only(Frame(), "Update"), (Calls{"a.Update", "b.Update", "b.Update", "c.Update"}));
+    EXPECT_EQ(eng::HooksOf<Quiet>(), 0);
+    EXPECT_EQ(eng::HooksOf<InheritsTicking>(), eng::HOOK_UPDATE);
+    EXPECT_EQ(eng::HooksOf<Probe>(), eng::HOOK_ALL);
+}
+
 }  // namespace

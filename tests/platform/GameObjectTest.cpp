@@ -105,6 +105,24 @@ TEST_F(GameObjectTest, WorldPoseIsKeptWhileNothingBelowTheRootChanges) {
     EXPECT_EQ(leaf->Position(), position);
 }
 
+TEST_F(GameObjectTest, APoseBatchAnswersEveryQueryAndTheNextBatchSeesWhatMovedBetween) {
+    GameObject* sibling = middle->CreateChild("sibling");
+    sibling->localPosition = Vec3(0, 0, 1);
+    leaf->localPosition = Vec3(2, 0, 0);
+    root->localPosition = Vec3(1, 0, 0);
+    Vec3 leafBefore;
+    {
+        const GameObject::PoseBatch batch;
+        leafBefore = leaf->Position();
+        EXPECT_EQ(sibling->Position(), Vec3(1, 0, 1));
+        EXPECT_EQ(leaf->Position(), leafBefore);
+    }
+    root->localPosition = Vec3(1, 5, 0);
+    const GameObject::PoseBatch batch;
+    EXPECT_EQ(leaf->Position(), leafBefore + Vec3(0, 5, 0));
+    EXPECT_EQ(sibling->Position(), Vec3(1, 5, 1));
+}
+
 struct PoseChange {
     const char* name;
     std::function<void(GameObject& root, GameObject& middle, GameObject& leaf, GameObject& other)> apply;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -10,6 +11,15 @@ namespace eng {
 
 class GameObject;
 class Collider;
+
+// The per-frame and per-step hooks a component type overrides; the engine calls a hook only on
+// the components that have it, so the many that have none of them cost nothing per frame.
+enum ComponentHook : uint8_t {
+    HOOK_FIXED_UPDATE = 1,
+    HOOK_UPDATE = 2,
+    HOOK_LATE_UPDATE = 4,
+    HOOK_ALL = HOOK_FIXED_UPDATE | HOOK_UPDATE | HOOK_LATE_UPDATE,
+};
 
 // A behaviour placed on a scene object. The engine calls the hooks in the frame order that
 // Engine.h writes down. Every component type must be copyable, so templates can be copied.
@@ -36,6 +46,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and on an object that is active with all its ancestors.
     bool IsActiveAndEnabled() const;
+    // Destroyed in this stage and gone at its end: no longer found on its object.
+    bool IsDestroyPending() const { return destroyPending_; }
 
     template <class T>
     T* GetComponent() const;
@@ -67,8 +79,21 @@ private:
     bool destroyPending_ = false;
     bool enabledInTree_ = false;  // OnEnable has been sent and OnDisable not since
     uint32_t routineCount_ = 0;   // routines started and not yet removed, so most stops cost nothing
+    uint8_t hooks_ = HOOK_ALL;    // ComponentHook bits of its type
     std::unique_ptr<Component> (*cloner_)(const Component&) = nullptr;
 };
+
+// The hooks T overrides: where T (or a base below Component) declares none, &T::Update is
+// still Component's own.
+template <class T>
+constexpr uint8_t HooksOf() {
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Hook>) hooks |= HOOK_FIXED_UPDATE;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Hook>) hooks |= HOOK_UPDATE;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Hook>) hooks |= HOOK_LATE_UPDATE;
+    return hooks;
+}
 
 }  // namespace eng
 

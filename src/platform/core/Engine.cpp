@@ -119,7 +119,7 @@ void Engine::Frame(double frameSeconds) {
     for (auto& [type, service] : services_) service->SampleInput();
     FinishStage();
 
-    RunUpdates(&Component::Update);
+    RunUpdates(&Component::Update, HOOK_UPDATE);
     RunInvokes();
     ResumeRoutines(WaitKind::NextFrame);
     FinishStage();
@@ -127,7 +127,7 @@ void Engine::Frame(double frameSeconds) {
     for (auto& [type, service] : services_) service->AdvanceTweens(time_.frameDelta);
     FinishStage();
 
-    RunUpdates(&Component::LateUpdate);
+    RunUpdates(&Component::LateUpdate, HOOK_LATE_UPDATE);
     FinishStage();
 
     for (auto& [type, service] : services_) service->Render();
@@ -157,8 +157,20 @@ void Engine::CollectOrder(std::vector<Component*>& out) {
 const std::vector<Component*>& Engine::Order() {
     if (orderDirty_) {
         CollectOrder(order_);
+        for (auto& [hook, list] : hookOrders_) {
+            list.clear();
+            for (Component* c : order_)
+                if (c->hooks_ & hook) list.push_back(c);
+        }
         orderDirty_ = false;
     }
+    return order_;
+}
+
+const std::vector<Component*>& Engine::HookOrder(uint8_t hook) {
+    Order();
+    for (auto& [bit, list] : hookOrders_)
+        if (bit == hook) return list;
     return order_;
 }
 
@@ -175,8 +187,8 @@ void Engine::RunStarts() {
     FinishStage();
 }
 
-void Engine::RunUpdates(void (Component::*hook)()) {
-    const std::vector<Component*>& order = Order();
+void Engine::RunUpdates(void (Component::*hook)(), uint8_t hookBit) {
+    const std::vector<Component*>& order = HookOrder(hookBit);
     const uint64_t destroys = destroyCount_;
     for (size_t i = 0; i < order.size(); ++i) {
         // Only a scene swapped inside the stage (LoadSceneNow from a hook) frees anything
@@ -195,7 +207,7 @@ void Engine::RunPhysics(double frameSeconds) {
     while (accumulator_ + TIME_EPSILON >= FIXED_STEP_SECONDS) {
         accumulator_ -= FIXED_STEP_SECONDS;
         time_.inPhysicsStage = true;
-        RunUpdates(&Component::FixedUpdate);
+        RunUpdates(&Component::FixedUpdate, HOOK_FIXED_UPDATE);
         for (auto& [type, service] : services_) service->PhysicsStep(FIXED_STEP);
         for (auto& [type, service] : services_) service->DispatchPhysicsEvents();
         ResumeRoutines(WaitKind::PhysicsStep);
@@ -517,6 +529,7 @@ GameObject* Engine::Instantiate(const GameObject& original, GameObject* parent) 
             CloneContext::Map(c.get(), cc.get());
             cc->owner_ = to;
             cc->cloner_ = c->cloner_;
+            cc->hooks_ = c->hooks_;
             to->components_.push_back(std::move(cc));
         }
         for (const auto& child : from->children_) {

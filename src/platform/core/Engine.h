@@ -131,7 +131,7 @@ private:
     void CarryOutSceneLoad();
     void RunStarts();
     void RunPhysics(double frameSeconds);
-    void RunUpdates(void (Component::*hook)());
+    void RunUpdates(void (Component::*hook)(), uint8_t hookBit);
     void RunInvokes();
     void ResumeRoutines(WaitKind stage);
     void Resume(RoutineStack& stack);
@@ -150,6 +150,8 @@ private:
     void SendDisable(Component& component);
     void CollectOrder(std::vector<Component*>& out);
     const std::vector<Component*>& Order();
+    // The part of the order whose type overrides that hook.
+    const std::vector<Component*>& HookOrder(uint8_t hook);
     bool WaitSatisfied(const RoutineStack& stack, WaitKind stage) const;
     void RemoveFinishedRoutines();
 
@@ -171,6 +173,8 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
     // Every component on an active object, in scene order; rebuilt only after tree changes.
     std::vector<Component*> order_;
+    std::pair<uint8_t, std::vector<Component*>> hookOrders_[3] = {
+        {HOOK_FIXED_UPDATE, {}}, {HOOK_UPDATE, {}}, {HOOK_LATE_UPDATE, {}}};
     bool orderDirty_ = true;
     uint64_t destroyCount_ = 0;  // objects and components freed so far
     Engine* previous_ = nullptr;

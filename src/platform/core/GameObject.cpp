@@ -12,6 +12,9 @@ namespace eng {
 namespace {
 // Every pose built by any object gets its own stamp.
 uint64_t lastPoseStamp = 0;
+// The pose batch alive now (0: none) and the last one begun.
+uint64_t currentBatch = 0;
+uint64_t lastBatch = 0;
 
 // Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
 // place does not rebuild the pose at every query. (memcmp: a bit cast compared as an array
@@ -118,12 +121,21 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (was != now) scene_->OwnerEngine().OnActivityChanged(*this, now);
 }
 
+GameObject::PoseBatch::PoseBatch() {
+    assert(currentBatch == 0 && "pose batches do not nest");
+    currentBatch = ++lastBatch;
+}
+
+GameObject::PoseBatch::~PoseBatch() { currentBatch = 0; }
+
 const GameObject::WorldPose& GameObject::World() const {
     static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
+    if (currentBatch != 0 && world_.checkedIn == currentBatch) return world_;
     const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
     const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
                       SameBits({localPosition, localRotation, localScale}, world_.local);
     if (!same) BuildWorld(parentPose);
+    world_.checkedIn = currentBatch;
     return world_;
 }
 
@@ -160,10 +172,11 @@ Vec3 GameObject::InverseTransformPoint(const Vec3& world) const {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component,
-                              std::unique_ptr<Component> (*cloner)(const Component&)) {
+                              std::unique_ptr<Component> (*cloner)(const Component&), uint8_t hooks) {
     Component* raw = component.get();
     raw->owner_ = this;
     raw->cloner_ = cloner;
+    raw->hooks_ = hooks;
     components_.push_back(std::move(component));
     if (scene_) scene_->OwnerEngine().OnComponentAttached(raw);
     return raw;

@@ -45,6 +45,7 @@ public:
     void SetAsLastSibling();
     int SiblingIndex() const;
     GameObject* CreateChild(const std::string& childName);
+    bool IsSelfOrAncestorOf(const GameObject& other) const;
 
     // World pose through the parents. It is kept from one query to the next and rebuilt only
     // when this object's local pose (bit for bit) or a parent's world pose has changed since;
@@ -58,6 +59,18 @@ public:
     uint64_t PoseStamp() const { return World().stamp; }
     void SetPosition(const Vec3& world);
     void SetRotation(const Quat& world);
+
+    // While one is alive, each object's world pose is checked against its local pose at most
+    // once: many queries over objects that share parents (every collider of a track, before a
+    // physics step) then walk each parent once instead of once per query. No local pose may
+    // change while it lives. Batches do not nest.
+    class PoseBatch {
+    public:
+        PoseBatch();
+        ~PoseBatch();
+        PoseBatch(const PoseBatch&) = delete;
+        PoseBatch& operator=(const PoseBatch&) = delete;
+    };
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
@@ -92,16 +105,17 @@ private:
         Vec3 scale{1.0f};
         uint64_t stamp = 0;        // 0 until first built
         uint64_t parentStamp = 0;  // the parent's pose it was built on; 0 for a root
+        uint64_t checkedIn = 0;    // the pose batch it was last checked in
         LocalPose local{};         // the local pose it was built from
     };
 
     friend class Scene;
     friend class Engine;
     friend class Component;
-    Component* Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*cloner)(const Component&));
+    Component* Attach(std::unique_ptr<Component> component, std::unique_ptr<Component> (*cloner)(const Component&),
+                      uint8_t hooks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
-    bool IsSelfOrAncestorOf(const GameObject& other) const;
     const WorldPose& World() const;
     void BuildWorld(const WorldPose* parentPose) const;
 
@@ -126,7 +140,7 @@ T* GameObject::AddComponent(Args&&... args) {
     T* raw = component.get();
     Attach(std::move(component), [](const Component& c) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(c));
-    });
+    }, HooksOf<T>());
     return raw;
 }
 

@@ -109,9 +109,13 @@ void Simulation::Remove(WheelRecord* record) {
 
 void Simulation::Prepare() {
     if (attachmentsStale_) ResolveAttachments();
-    for (auto& body : bodies_) SyncBody(*body);
-    for (auto& collider : colliders_)
-        if (collider->object && !collider->dirty) SyncOwnObject(*collider);
+    {
+        // Nothing moves objects while they are read: the track's shared parents are checked once.
+        const GameObject::PoseBatch batch;
+        for (auto& body : bodies_) SyncBody(*body);
+        for (auto& collider : colliders_)
+            if (collider->object && !collider->dirty) SyncOwnObject(*collider);
+    }
     for (auto& collider : colliders_)
         if (collider->object && collider->dirty) RemoveOwnObject(*collider);
     for (auto& body : bodies_)

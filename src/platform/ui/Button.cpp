@@ -2,7 +2,26 @@
 
 #include "platform/ui/CanvasGroup.h"
 
+#include <algorithm>
+
 namespace eng {
+namespace {
+std::vector<Button*>& Registry() {
+    static std::vector<Button*> buttons;
+    return buttons;
+}
+}  // namespace
+
+Button::Button() { Registry().push_back(this); }
+
+Button::Button(const Button& other)
+    : Component(other), controlName(other.controlName), interactable(other.interactable), listeners_(other.listeners_) {
+    Registry().push_back(this);
+}
+
+Button::~Button() { std::erase(Registry(), this); }
+
+const std::vector<Button*>& Button::Existing() { return Registry(); }
 
 void Button::AddListener(std::function<void()> handler) {
     listeners_.push_back(Listener{nullptr, false, [handler = std::move(handler)](Lifetime*) { handler(); }});

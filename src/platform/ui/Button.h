@@ -23,6 +23,15 @@ public:
     std::string controlName;
     bool interactable = true;
 
+    Button();
+    // A copy of a template button is a button of its own, found by name like any other.
+    Button(const Button& other);
+    ~Button() override;
+    // Every button that exists, in any engine, in the order they were made. Finding a control
+    // by name walks these few instead of the whole HUD tree, as players look up controls
+    // several times a frame.
+    static const std::vector<Button*>& Existing();
+
     template <class T>
     void AddListener(T* target, void (T::*method)());
     template <class T, class Arg>

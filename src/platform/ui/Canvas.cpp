@@ -17,6 +17,34 @@ std::vector<Canvas*>& Registry() {
 }
 
 void Unregister(Canvas* canvas) { std::erase(Registry(), canvas); }
+
+// The object and its ancestors, the root first.
+std::vector<const GameObject*> Lineage(const GameObject& object) {
+    std::vector<const GameObject*> line;
+    for (const GameObject* o = &object; o; o = o->Parent()) line.push_back(o);
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+size_t ComponentIndex(const Component& component) {
+    const auto& list = component.Owner().Components();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == &component) return i;
+    return list.size();
+}
+
+// Whether a comes before b in the canvas's depth-first order (an object's components, then its
+// children in sibling order), so b is drawn over a. Both are below one canvas object.
+bool DrawnBefore(const Component& a, const Component& b) {
+    const std::vector<const GameObject*> lineA = Lineage(a.Owner());
+    const std::vector<const GameObject*> lineB = Lineage(b.Owner());
+    size_t depth = 0;
+    while (depth < lineA.size() && depth < lineB.size() && lineA[depth] == lineB[depth]) ++depth;
+    if (depth == lineA.size() && depth == lineB.size()) return ComponentIndex(a) < ComponentIndex(b);
+    if (depth == lineA.size()) return true;   // a is on an ancestor of b's object
+    if (depth == lineB.size()) return false;  // b is on an ancestor of a's object
+    return lineA[depth]->SiblingIndex() < lineB[depth]->SiblingIndex();
+}
 }  // namespace
 
 Canvas::~Canvas() { Unregister(this); }
@@ -91,15 +119,16 @@ Graphic* Canvas::Raycast(Vec2 screenPoint) const {
 }
 
 std::optional<ControlPoint> Canvas::FindControl(const std::string& name) const {
-    const std::vector<Button*> buttons = Owner().GetComponentsInChildren<Button>();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        Button* button = *it;
-        if (button->controlName != name || !button->IsInteractable()) continue;
-        const RectTransform* rect = button->GetComponent<RectTransform>();
-        const Vec2 centre = rect ? rect->CanvasRect().Center() : Vec2(button->Owner().Position());
-        return ControlPoint{button, CanvasToScreen(centre)};
+    Button* front = nullptr;
+    for (Button* button : Button::Existing()) {
+        if (button->controlName != name || button->IsDestroyPending() || !button->IsInteractable()) continue;
+        if (!Owner().IsSelfOrAncestorOf(button->Owner())) continue;
+        if (!front || DrawnBefore(*front, *button)) front = button;
     }
-    return std::nullopt;
+    if (!front) return std::nullopt;
+    const RectTransform* rect = front->GetComponent<RectTransform>();
+    const Vec2 centre = rect ? rect->CanvasRect().Center() : Vec2(front->Owner().Position());
+    return ControlPoint{front, CanvasToScreen(centre)};
 }
 
 std::vector<Canvas*> Canvas::All() {

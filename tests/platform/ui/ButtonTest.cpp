@@ -172,6 +172,28 @@ TEST(Button, FindControlGivesTheFrontInteractableButtonAndItsScreenCentre) {
     EXPECT_FALSE(b.canvas->FindControl("retry"));
 }
 
+// The front-most is the one drawn last: later siblings, and children over their parent.
+TEST(Button, FindControlGivesTheButtonDrawnLastAmongNestedAndCopiedOnes) {
+    UiTestScene s;
+    GameObject* panel = s.AddImage(s.Root(), "panel", UiTestScene::At(Vec2(500.0f)));
+    Button* onPanel = panel->AddComponent<Button>();
+    onPanel->controlName = "next";
+    EXPECT_EQ(s.canvas->FindControl("next")->button, onPanel);
+    Button* inPanel = s.AddButton(*panel, "next", UiTestScene::At(Vec2(500.0f)));
+    Button* before = s.AddButton(s.Root(), "next", UiTestScene::At(Vec2(100.0f)));
+    before->Owner().SetAsLastSibling();
+    EXPECT_EQ(s.canvas->FindControl("next")->button, before) << "a later sibling of the panel";
+    panel->SetAsLastSibling();
+    EXPECT_EQ(s.canvas->FindControl("next")->button, inPanel) << "a child over its parent";
+
+    Button* copy = Instantiate(inPanel->Owner())->GetComponent<Button>();
+    EXPECT_EQ(s.canvas->FindControl("next")->button, copy);
+    Destroy(copy);
+    EXPECT_EQ(s.canvas->FindControl("next")->button, inPanel) << "a button being destroyed is no longer found";
+    s.Frame();
+    EXPECT_EQ(s.canvas->FindControl("next")->button, inPanel);
+}
+
 TEST(Button, AScriptLinePressesTheNamedControlOnce) {
     UiTestScene s;
     int gear2 = 0;
