@@ -4,7 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/path/BezierControls.h"
-#include "platform/path/PathSampler.h"
+#include "platform/path/SampleCache.h"
 
 namespace eng {
 
@@ -41,10 +41,15 @@ const SampledPath& BezierPath::Sampled() const {
         // A path without points is a single point at its object.
         if (world.empty()) world.emplace_back(toWorld[3]);
         const Vec3 up = Vec3(toWorld * Vec4(0, 1, 0, 0));
-        sampled_ = PathSampler::Sample(world, rolls_, up, MAX_SPACING);
+        sampled_ = SampleCache::Sample(world, rolls_, up, MAX_SPACING);
         sampledFor_ = toWorld;
         stale_ = false;
     }
+    return *sampled_;
+}
+
+std::shared_ptr<const SampledPath> BezierPath::SharedSamples() const {
+    Sampled();
     return sampled_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -40,6 +41,8 @@ public:
     float ClosestDistanceAlongPath(const Vec3& worldPoint) const;
     // The world samples, for meshes built along the path.
     const SampledPath& Sampled() const;
+    // The same, to keep: a mesh made from them later (when first drawn) is made from these.
+    std::shared_ptr<const SampledPath> SharedSamples() const;
 
     PathUpdatedSignal::Id SubscribePathUpdated(Lifetime* subscriber, std::function<void()> fn);
     void UnsubscribePathUpdated(PathUpdatedSignal::Id id);
@@ -51,7 +54,7 @@ private:
     std::vector<float> rolls_;
     PathUpdatedSignal updated_;
     // The world samples and the transform they were made for.
-    mutable SampledPath sampled_;
+    mutable std::shared_ptr<const SampledPath> sampled_;
     mutable Mat4 sampledFor_{0.0f};
     mutable bool stale_ = true;
 };

@@ -7,7 +7,25 @@
 namespace eng {
 
 SampledPath::SampledPath(std::vector<PathSample> samples, float spacing)
-    : samples_(std::move(samples)), spacing_(spacing) {}
+    : samples_(std::move(samples)), spacing_(spacing) {
+    BuildChunks();
+}
+
+void SampledPath::BuildChunks() {
+    if (samples_.size() < 2) return;
+    const size_t chords = samples_.size() - 1;
+    for (size_t first = 0; first < chords; first += CHUNK) {
+        const size_t last = std::min(first + CHUNK, chords);  // the end of its last chord
+        Chunk chunk{samples_[first].position, samples_[first].position};
+        for (size_t i = first + 1; i <= last; ++i) {
+            chunk.low = glm::min(chunk.low, samples_[i].position);
+            chunk.high = glm::max(chunk.high, samples_[i].position);
+        }
+        chunk.low -= Vec3(BOX_MARGIN);
+        chunk.high += Vec3(BOX_MARGIN);
+        chunks_.push_back(chunk);
+    }
+}
 
 float SampledPath::Length() const { return samples_.empty() ? 0.0f : samples_.back().distance; }
 
@@ -55,11 +73,9 @@ Quat SampledPath::RotationAt(float distance, EndOfPath end) const {
     return LookRotation(a.forward + (b.forward - a.forward) * f, a.up + (b.up - a.up) * f);
 }
 
-float SampledPath::ClosestDistance(const Vec3& point) const {
-    if (samples_.size() < 2) return 0.0f;
-    float best = std::numeric_limits<float>::max();
-    float bestDistance = 0.0f;
-    for (size_t i = 0; i + 1 < samples_.size(); ++i) {
+void SampledPath::NearestInChunk(size_t k, const Vec3& point, float& best, float& bestDistance) const {
+    const size_t end = std::min((k + 1) * CHUNK, samples_.size() - 1);
+    for (size_t i = k * CHUNK; i < end; ++i) {
         const Vec3 a = samples_[i].position;
         const Vec3 chord = samples_[i + 1].position - a;
         const float chord2 = glm::dot(chord, chord);
@@ -71,6 +87,26 @@ float SampledPath::ClosestDistance(const Vec3& point) const {
             bestDistance = samples_[i].distance + (samples_[i + 1].distance - samples_[i].distance) * t;
         }
     }
+}
+
+// The first chord of least distance, as a walk over every chord finds it; chunks whose box
+// lies farther than a chord already known are skipped, as none of theirs can be as near.
+float SampledPath::ClosestDistance(const Vec3& point) const {
+    if (samples_.size() < 2) return 0.0f;
+    std::vector<float> boxDistance(chunks_.size());
+    size_t nearest = 0;
+    for (size_t k = 0; k < chunks_.size(); ++k) {
+        const Vec3 outside = glm::max(glm::max(chunks_[k].low - point, point - chunks_[k].high), Vec3(0.0f));
+        boxDistance[k] = glm::dot(outside, outside);
+        if (boxDistance[k] < boxDistance[nearest]) nearest = k;
+    }
+    float bound = std::numeric_limits<float>::max();
+    float ignored = 0.0f;
+    NearestInChunk(nearest, point, bound, ignored);
+    float best = std::numeric_limits<float>::max();
+    float bestDistance = 0.0f;
+    for (size_t k = 0; k < chunks_.size(); ++k)
+        if (!(boxDistance[k] > bound)) NearestInChunk(k, point, best, bestDistance);
     return bestDistance;
 }
 

@@ -26,11 +26,25 @@ public:
     float ClosestDistance(const Vec3& point) const;
 
 private:
+    // A run of CHUNK chords and the box round their ends, grown by BOX_MARGIN: no point of
+    // those chords is nearer a point than the box is.
+    struct Chunk {
+        Vec3 low;
+        Vec3 high;
+    };
+    static constexpr size_t CHUNK = 64;
+    static constexpr float BOX_MARGIN = 0.05f;  // m, far above float rounding at track sizes
+
     // The sample before the distance and the fraction of the way to the next one.
     size_t Locate(float distance, float& fraction) const;
+    void BuildChunks();
+    // The squared distance to the nearest chord of chunk k, and where along the path it is;
+    // of chords equally near, the first. best and bestDistance carry over from earlier chunks.
+    void NearestInChunk(size_t k, const Vec3& point, float& best, float& bestDistance) const;
 
     std::vector<PathSample> samples_;
     float spacing_ = 0.0f;
+    std::vector<Chunk> chunks_;
 };
 
 }  // namespace eng
