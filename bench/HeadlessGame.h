@@ -18,6 +18,13 @@
 #include "platform/store/Resources.h"
 #include "scenes/GameScenes.h"
 
+// Counts the physics steps the engine has run.
+class StepCounter : public eng::EngineService {
+public:
+    void PhysicsStep(float /*fixedStep*/) override { ++steps; }
+    long steps = 0;
+};
+
 // The game in this process, headless, as the program runs it (the engine with every service,
 // the start scene, then the play scene), on the shipped assets and a fresh data folder, so
 // it starts at level 1. With a player name, that autoplay player plays.
@@ -38,6 +45,7 @@ public:
         config.dataDir = (folder_ / "data").string();
         const app::GameServices services = app::BuildEngineServices(*engine_, config);
         if (!player.empty()) services.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make(player));
+        steps_ = &engine_->EmplaceService<StepCounter>();
         scenes::RegisterGameScenes(*engine_);
         engine_->LoadSceneNow(scenes::START_SCENE);
     }
@@ -57,6 +65,15 @@ public:
     void ToPlayScene() {
         while (engine_->ActiveSceneName() != Scenes::PLAY_SCENE) Frame();
     }
+    // The play scene destroyed and built again, as retry and next level do it, up to the end of
+    // the first frame in which it has had a physics step (its bodies and colliders are built
+    // before that step): the reload frame itself and, when that frame holds no step, the next.
+    void Reload() {
+        engine_->LoadScene(Scenes::PLAY_SCENE);
+        const long before = steps_->steps;
+        do Frame();
+        while (steps_->steps == before);
+    }
     // Races left so far: each reload of the play scene after its first load.
     int Races() const { return stats_.Races(); }
 
@@ -65,4 +82,5 @@ private:
     app::RunStats stats_;
     std::unique_ptr<app::TraceHub> hub_;
     std::unique_ptr<eng::Engine> engine_;
+    StepCounter* steps_ = nullptr;
 };

@@ -1,9 +1,9 @@
 // One reload of the play scene, headless, as retry and next level do it: the frame in which the
-// old scene goes and the new one is built and has its first frame.
+// old scene goes and the new one is built and has its first frame, and the next frame too when
+// that one held no physics step, so every reload timed builds the scene's bodies.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
-#include "flow/Names.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
@@ -11,10 +11,7 @@ namespace {
 void PlaySceneReload(benchmark::State& state) {
     HeadlessGame game;
     game.ToPlayScene();
-    for (auto _ : state) {
-        game.Engine().LoadScene(Scenes::PLAY_SCENE);
-        game.Frame();
-    }
+    for (auto _ : state) game.Reload();
     state.counters["live_objects"] = static_cast<double>(game.Engine().LiveObjectCount());
     state.counters["collision_objects"] =
         static_cast<double>(game.Engine().Service<eng::PhysicsWorld>().CollisionObjectCount());
