@@ -7,6 +7,7 @@
 // With 0 steps it is the floor of a headless start: the process, Bullet's libraries, the world.
 #include <btBulletDynamicsCommon.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,15 +15,16 @@
 
 namespace {
 
-constexpr float STEP = 0.02f;             // s
-constexpr float STRIP_LENGTH = 1200.0f;   // m
-constexpr float MASS = 1200.0f;           // kg
-constexpr float WHEEL_RADIUS = 0.35f;     // m
-constexpr float SUSPENSION = 0.3f;        // m of travel
-constexpr float SPRING = 35000.0f;        // N/m per wheel
-constexpr float DAMPER = 4500.0f;         // N·s/m per wheel
-constexpr float ENGINE_FORCE = 5000.0f;   // N per wheel
-constexpr float DRAG = 0.02f;             // per second
+constexpr float STEP = 0.02f;            // s
+constexpr float STRIP_LENGTH = 1200.0f;  // m
+constexpr float MASS = 1200.0f;          // kg
+constexpr float WHEEL_RADIUS = 0.35f;    // m
+constexpr float SUSPENSION = 0.3f;       // m of travel
+constexpr float SPRING = 35000.0f;       // N/m per wheel
+constexpr float DAMPER = 4500.0f;        // N·s/m per wheel
+constexpr float ENGINE_FORCE = 2500.0f;  // N per wheel
+constexpr float TOP_SPEED = 40.0f;       // m/s, where the drive is cut as a gear's top speed cuts it
+constexpr float DRAG = 0.02f;            // per second
 
 struct World {
     btDefaultCollisionConfiguration configuration;
@@ -55,11 +57,39 @@ void AddBoxes(World& w, int count) {
     w.AddStatic(btVector3(20.0f, 0.5f, 0.5f * STRIP_LENGTH + 50.0f), btVector3(0.0f, -0.5f, 0.5f * STRIP_LENGTH));
     for (int i = 1; i < count; ++i) {
         const float z = STRIP_LENGTH * static_cast<float>(i) / static_cast<float>(count);
-        const float x = (i % 3 == 0) ? 0.0f : (i % 3 == 1 ? -9.0f : 9.0f);
+        const float x = (i % 3 == 0) ? 0.0f : (i % 3 == 1 ? -15.0f : 15.0f);
         const float y = (i % 3 == 0) ? 7.0f : 1.5f;
         w.AddStatic(btVector3(0.5f, 1.5f, 0.5f), btVector3(x, y, z));
     }
 }
+
+// The wheels' rays meet any solid collision object but the car's own, as ours do (Bullet's
+// default caster meets rigid bodies only).
+class WheelRays : public btVehicleRaycaster {
+public:
+    WheelRays(btDynamicsWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        struct NotTheCar : btCollisionWorld::ClosestRayResultCallback {
+            NotTheCar(const btVector3& a, const btVector3& b, const btCollisionObject& car)
+                : ClosestRayResultCallback(a, b), car_(car) {}
+            bool needsCollision(btBroadphaseProxy* proxy) const override {
+                return proxy->m_clientObject != &car_ && ClosestRayResultCallback::needsCollision(proxy);
+            }
+            const btCollisionObject& car_;
+        } hit(from, to, chassis_);
+        world_.rayTest(from, to, hit);
+        if (!hit.hasHit()) return nullptr;
+        result.m_hitPointInWorld = hit.m_hitPointWorld;
+        result.m_hitNormalInWorld = hit.m_hitNormalWorld.normalized();
+        result.m_distFraction = hit.m_closestHitFraction;
+        return const_cast<btCollisionObject*>(hit.m_collisionObject);
+    }
+
+private:
+    btDynamicsWorld& world_;
+    const btCollisionObject& chassis_;
+};
 
 }  // namespace
 
@@ -82,14 +112,14 @@ int main(int argc, char** argv) {
     chassis.setActivationState(DISABLE_DEACTIVATION);
     w.world.addRigidBody(&chassis);
 
-    btDefaultVehicleRaycaster raycaster(&w.world);
+    WheelRays raycaster(w.world, chassis);
     btRaycastVehicle::btVehicleTuning tuning;
     btRaycastVehicle vehicle(tuning, &chassis, &raycaster);
     vehicle.setCoordinateSystem(0, 1, 2);
     for (float x : {-0.8f, 0.8f})
         for (float z : {1.3f, -1.3f})
-            vehicle.addWheel(btVector3(x, 0.0f, z), btVector3(0, -1, 0), btVector3(-1, 0, 0), SUSPENSION,
-                             WHEEL_RADIUS, tuning, false);
+            vehicle.addWheel(btVector3(x, 0.0f, z), btVector3(0, -1, 0), btVector3(-1, 0, 0), SUSPENSION, WHEEL_RADIUS,
+                             tuning, false);
 
     for (long i = 0; i < steps; ++i) {
         for (int k = 0; k < vehicle.getNumWheels(); ++k) {
@@ -100,15 +130,18 @@ int main(int argc, char** argv) {
             info.m_maxSuspensionTravelCm = SUSPENSION * 100.0f;
             info.m_frictionSlip = 3.0f;
             info.m_maxSuspensionForce = 1e6f;
-            info.m_engineForce = ENGINE_FORCE;
+            info.m_engineForce = chassis.getLinearVelocity().z() < TOP_SPEED ? ENGINE_FORCE : 0.0f;
         }
         w.world.updateAabbs();
         vehicle.updateVehicle(STEP);
         w.world.stepSimulation(STEP, 0, STEP);
-        btTransform pose = chassis.getWorldTransform();
-        if (pose.getOrigin().z() > STRIP_LENGTH) {
-            pose.getOrigin().setZ(0.0f);
-            chassis.setWorldTransform(pose);
+        // Back to the start line at the strip's end, and onto its middle if it has drifted off.
+        const btVector3 at = chassis.getWorldTransform().getOrigin();
+        if (at.z() > STRIP_LENGTH || std::fabs(at.x()) > 4.0f) {
+            chassis.setWorldTransform(
+                btTransform(btQuaternion::getIdentity(), btVector3(0.0f, 0.6f, at.z() > STRIP_LENGTH ? 0.0f : at.z())));
+            chassis.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
+            chassis.setLinearVelocity(btVector3(0.0f, 0.0f, chassis.getLinearVelocity().z()));
         }
     }
     w.world.removeRigidBody(&chassis);

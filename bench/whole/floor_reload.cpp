@@ -56,8 +56,8 @@ Boxes AddBoxes(btDiscreteDynamicsWorld& world, int count) {
         auto object = std::make_unique<btCollisionObject>();
         object->setCollisionShape(boxes.shapes.back().get());
         object->setWorldTransform(
-            btTransform(btQuaternion::getIdentity(), btVector3(static_cast<float>(i % 3) * 9.0f - 9.0f, 1.5f,
-                                                               static_cast<float>(i) * 3.5f)));
+            btTransform(btQuaternion::getIdentity(),
+                        btVector3(static_cast<float>(i % 3) * 9.0f - 9.0f, 1.5f, static_cast<float>(i) * 3.5f)));
         object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
         object->forceActivationState(ISLAND_SLEEPING);
         world.addCollisionObject(object.get(), btBroadphaseProxy::StaticFilter,
