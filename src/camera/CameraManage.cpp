@@ -142,11 +142,7 @@ void CameraManage::ShowCarSideCamera() {
     MoveAndTurn(SIDE_POSITION, SET_PIECE_SECONDS, SIDE_ANGLES, SET_PIECE_SECONDS);
 }
 
-void CameraManage::PerformCamera() {
-    // The move starts a frame from now; a nitro fired before then already zooms from its end.
-    ExpectMove(PERFORM_POSITION, eng::Time::DeltaTime() + PERFORM_MOVE_SECONDS);
-    StartRoutine(InvokeCamer(), "InvokeCamer");
-}
+void CameraManage::PerformCamera() { StartRoutine(InvokeCamer(), "InvokeCamer"); }
 
 eng::Routine CameraManage::InvokeCamer() {
     co_await eng::Wait::NextFrame();
@@ -164,25 +160,26 @@ void CameraManage::NitrogenCamera() {
 
 eng::Routine CameraManage::Nitrogen() {
     isCoroutine = true;
+    // The zoom backs the pulse node off, not the camera, so it adds to whatever set piece moves
+    // the camera meanwhile (the perform glide, the end hold and the end view) and, once it is
+    // over, leaves the camera exactly where those put it. The pulse node is free: the
+    // gear-change pulse never runs during a zoom.
     eng::GameObject* camera = CameraObject();
-    // A nitro fired while the perform view is still gliding in must come back to that view,
-    // not to where the glide happened to be: the zoom holds the camera and ends at its origin.
-    const Vec3 orig = camera ? RestingPosition(*camera) : Vec3(0.0f);
-    const Vec3 aim = camera ? orig - camera->Forward() * NITRO_ZOOM_BACK : orig;
+    const Vec3 back = camera ? -camera->Forward() * NITRO_ZOOM_BACK : Vec3(0.0f);
     nitrogenTime2 = 0.0f;
     while (nitrogenTime2 <= 1.0f) {
         nitrogenTime2 += eng::Time::FixedDeltaTime() * ZOOM_OUT_RATE;
-        SetZoom(orig, aim, nitrogenTime2);
+        SetZoom(back, nitrogenTime2);
         co_await eng::Wait::PhysicsStep();
     }
     co_await eng::Wait::Seconds(ZOOM_HOLD_SECONDS);
     co_await eng::Wait::Until([this] { return nitrogenTime <= 0.0f; });
     while (nitrogenTime2 >= 0.0f) {
         nitrogenTime2 -= eng::Time::FixedDeltaTime();
-        SetZoom(orig, aim, nitrogenTime2);
+        SetZoom(back, nitrogenTime2);
         co_await eng::Wait::PhysicsStep();
     }
-    if (eng::GameObject* cam = CameraObject()) cam->localPosition = orig;
+    if (eng::GameObject* pulse = PulseNode()) pulse->localPosition = Vec3(0.0f);
     nitrogenTime2 = 0.0f;
     SetLensDistortion(0.0f);
     isCoroutine = false;
@@ -234,16 +231,6 @@ void CameraManage::MoveAndTurn(const Vec3& position, float moveSeconds, const Ve
     if (!camera) return;
     eng::Tween::LocalMove(camera, position, moveSeconds);
     eng::Tween::LocalRotate(camera, angles, turnSeconds);
-    ExpectMove(position, moveSeconds);
-}
-
-void CameraManage::ExpectMove(const Vec3& position, double seconds) {
-    moveTo_ = position;
-    moveEndsAt_ = eng::Time::Now() + seconds;
-}
-
-Vec3 CameraManage::RestingPosition(const eng::GameObject& camera) const {
-    return eng::Time::Now() < moveEndsAt_ ? moveTo_ : camera.localPosition;
 }
 
 void CameraManage::SetAlpha(float alpha) {
@@ -254,10 +241,10 @@ void CameraManage::SetLensDistortion(float intensity) {
     if (lensDistortion) lensDistortion->intensity = intensity;
 }
 
-void CameraManage::SetZoom(const Vec3& from, const Vec3& to, float progress) {
-    eng::GameObject* camera = CameraObject();
-    if (!camera) return;
-    camera->localPosition = eng::LerpVector(from, to, progress);
+void CameraManage::SetZoom(const Vec3& back, float progress) {
+    eng::GameObject* pulse = PulseNode();
+    if (!pulse) return;
+    pulse->localPosition = eng::LerpVector(Vec3(0.0f), back, progress);
     cameraMain->fieldOfView = eng::LerpFloat(REST_FIELD_OF_VIEW, NITRO_FIELD_OF_VIEW, progress);
 }
 

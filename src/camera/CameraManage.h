@@ -13,7 +13,9 @@ class Camera;
 // car gets faster, shakes the car body and fades the perform track out when it hides the car
 // during the perform stretch, and plays the scripted set pieces of the race: the start glide,
 // the launch swing, the side, perform and end views, the nitro zoom and the gear-change pulse.
-// The set pieces tween the main camera's local pose, so every pose is in the rig root's frame.
+// The set pieces tween the main camera's local pose, so every pose is in the rig root's frame;
+// the nitro zoom and the gear-change pulse move the pulse node, so they add to a set piece
+// under way instead of fighting it for the camera.
 class CameraManage : public eng::Component {
 public:
     // The camera's rest pose, which the start glide reaches and the speed pull-back leaves from.
@@ -77,20 +79,15 @@ private:
     eng::GameObject* CameraObject() const;
     eng::GameObject* PulseNode() const;
     void MoveAndTurn(const eng::Vec3& position, float moveSeconds, const eng::Vec3& angles, float turnSeconds);
-    void ExpectMove(const eng::Vec3& position, double seconds);
-    // Where the camera rests: the end of a set-piece move under way or about to start, else
-    // where it is.
-    eng::Vec3 RestingPosition(const eng::GameObject& camera) const;
     void FadeOccludingTrack();
     void ShakeCarBody();
     void PullBack();
     void SetAlpha(float alpha);
     void SetLensDistortion(float intensity);
-    void SetZoom(const eng::Vec3& from, const eng::Vec3& to, float progress);
+    // The pulse node backed off by `back` × progress (clamped) and the field of view widened.
+    void SetZoom(const eng::Vec3& back, float progress);
     void SetPulse(float progress);
 
     // Keeps the profile that lensDistortion points into alive.
     eng::PostProcessProfileHandle lensProfile_;
-    eng::Vec3 moveTo_{0.0f};    // the last set-piece move's end
-    double moveEndsAt_ = -1.0;  // game time it gets there
 };

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "CameraRigWorld.h"
 #include "platform/fx/PostProcessProfile.h"
 
 namespace {
 
+using eng::Euler;
 using eng::Vec3;
 
 constexpr double STEP = 0.02;  // physics step
@@ -37,7 +41,10 @@ TEST_F(CameraZoomTest, AZoomBacksOffHoldsUntilASecondAfterTheLastNitroAndEndsWhe
     Seconds(0.5);
     EXPECT_EQ(FieldOfView(), 65.0f);
     EXPECT_NEAR(Lens(), camera->nitrogenTime2 * -20.0f, 1e-5f);
-    ExpectNear(Camera().localPosition, start - Camera().Forward() * 3.0f);
+    // The zoom backs the pulse node off along the view and leaves the camera's own pose to
+    // the set pieces.
+    ExpectNear(Pulse().localPosition, -Camera().Forward() * 3.0f);
+    EXPECT_EQ(Camera().localPosition, start);
     camera->NitrogenCamera();  // 0.5 s after the first
     EXPECT_EQ(ShockWaves(), 2u);
     Seconds(0.9);  // 0.1 s short of a second after the second nitro: still held
@@ -47,28 +54,66 @@ TEST_F(CameraZoomTest, AZoomBacksOffHoldsUntilASecondAfterTheLastNitroAndEndsWhe
     Seconds(1.1);
     EXPECT_FALSE(camera->isCoroutine);
     EXPECT_EQ(Camera().localPosition, start);
+    EXPECT_EQ(Pulse().localPosition, Vec3(0.0f));
     EXPECT_EQ(FieldOfView(), 60.0f);
     EXPECT_EQ(Lens(), 0.0f);
     EXPECT_EQ(camera->nitrogenTime2, 0.0f);
 }
 
-// A nitro on the perform marker, before or while the camera glides to the perform view.
-TEST_F(CameraZoomTest, ANitroBeforeOrDuringTheGlideToThePerformViewEndsOnThatView) {
-    const Vec3 performView(14.7f, 8.4f, -2.7f);
+// A set piece and the pose it leaves the camera in.
+struct SetPiece {
+    const char* name;
+    void (*start)(CameraManage&);
+    Vec3 position;
+    Vec3 angles;
+};
+
+// A nitro before or while a set piece moves the camera (the end view's 1 s hold included), its
+// zoom still under way when the move ends or begins after it: the camera ends on the set
+// piece's pose, never jumps on the way there, and the zoom leaves no offset behind.
+TEST_F(CameraZoomTest, ANitroAroundAnySetPieceEndsOnThatSetPiecesPose) {
+    const SetPiece pieces[] = {
+        {"side view", [](CameraManage& c) { c.ShowCarSideCamera(); }, {3.7f, 3.21f, -6.4f}, {11.0f, -20.0f, 2.0f}},
+        {"perform view", [](CameraManage& c) { c.PerformCamera(); }, {14.7f, 8.4f, -2.7f}, {24.0f, -65.1f, 4.8f}},
+        {"end view", [](CameraManage& c) { c.GameEndCamera(); }, {3.34f, 10.0f, -17.38f}, {25.67f, -11.5f, 0.0f}},
+        {"start glide", [](CameraManage& c) { c.GameStartCamera(2.0f, false); }, {8.44f, 1.39f, 7.61f},
+         {2.78f, -111.0f, 0.0f}},
+    };
     const Vec3 chase = Camera().localPosition;
     const eng::Quat chaseTurn = Camera().localRotation;
-    for (double after : {0.0, 0.1, 0.5}) {
-        Camera().localPosition = chase;
-        Camera().localRotation = chaseTurn;
-        camera->PerformCamera();
-        Seconds(after);
-        const Vec3 there = Camera().localPosition;
-        camera->NitrogenCamera();
-        Seconds(4.0);
-        EXPECT_FALSE(camera->isCoroutine) << after;
-        ExpectNear(Camera().localPosition, performView);
-        EXPECT_GT(glm::distance(there, performView), 1.0f) << "the glide had a way to go " << after;
-    }
+    for (const SetPiece& piece : pieces)
+        for (double nitroAfter : {-0.5, 0.0, 0.1, 0.5, 0.95, 1.5}) {
+            SCOPED_TRACE(std::string(piece.name) + ", nitro " + std::to_string(nitroAfter) + " s after it starts");
+            Camera().localPosition = chase;
+            Camera().localRotation = chaseTurn;
+            Vec3 last = Camera().Position();
+            float longestStep = 0.0f;
+            auto frames = [&](double seconds) {
+                for (int i = 0; i < static_cast<int>(seconds * 60.0 + 0.5); ++i) {
+                    Frames(1);
+                    longestStep = std::max(longestStep, glm::distance(Camera().Position(), last));
+                    last = Camera().Position();
+                }
+            };
+            if (nitroAfter < 0.0) {
+                camera->NitrogenCamera();
+                frames(-nitroAfter);
+            }
+            piece.start(*camera);
+            if (nitroAfter >= 0.0) {
+                frames(nitroAfter);
+                camera->NitrogenCamera();
+            }
+            frames(4.5);
+            ASSERT_FALSE(camera->isCoroutine);
+            ExpectNear(Camera().localPosition, piece.position);
+            EXPECT_TRUE(SameRotation(Camera().localRotation, Euler(piece.angles)));
+            EXPECT_EQ(Pulse().localPosition, Vec3(0.0f));
+            EXPECT_EQ(FieldOfView(), 60.0f);
+            // The longest glide here, 31 units in 1 s, covers about 1 unit in its first frame; a
+            // zoom springing back or snapping to its origin would jump up to 3.
+            EXPECT_LT(longestStep, 1.5f);
+        }
 }
 
 TEST_F(CameraZoomTest, EachShockWaveGoesFiveSecondsAfterItsOwnNitro) {
@@ -108,7 +153,8 @@ TEST_F(CameraZoomTest, NoGearPulseDuringAZoom) {
     Seconds(0.1);
     camera->ChangeGradeCamera();
     Seconds(0.5);
-    EXPECT_EQ(Pulse().localPosition, Vec3(0.0f));
+    // The pulse node holds the zoom's full back-off and nothing of a push forward.
+    ExpectNear(Pulse().localPosition, -Camera().Forward() * 3.0f);
 }
 
 TEST_F(CameraZoomTest, ANitroDuringAGearPulseGivesAShockWaveButNoZoom) {
