@@ -17,17 +17,19 @@
 #include "platform/fx/Camera.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/store/Resources.h"
+#include "platform/store/SettingsStore.h"
 #include "race/AiCar.h"
 #include "race/TrafficLightsPlane.h"
 #include "scenes/GameScenes.h"
 
-// The real play scene, headless, with the program's engine services on a fresh data folder and
-// the shipped game data. Frames are 1/60 s; presses go through the HUD's buttons.
+// The real play scene, headless, with the program's engine services on a fresh data folder set
+// to a level (1 unless told) and the shipped game data. Frames are 1/60 s; presses go through
+// the HUD's buttons.
 class RaceSceneWorld : public ::testing::Test {
 protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    RaceSceneWorld() {
+    explicit RaceSceneWorld(int level = 1) {
         eng::LogSink::StartCapture();
         eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
         eng::Random::Seed(3);
@@ -35,6 +37,7 @@ protected:
         app::RunConfig config;
         config.dataDir = (folder.Path() / "data").string();
         services = app::BuildEngineServices(engine, config);
+        services.settings->SetInt(G::LEVEL, level);
         scenes::RegisterGameScenes(engine);
         engine.LoadSceneNow(Scenes::PLAY_SCENE);
         Frames(1);

@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/render/WindowService.h"
 #include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
@@ -92,9 +93,10 @@ std::optional<Vec2> Project(const CameraDesc& camera, Vec3 world, const PixelIma
     return Vec2((ndc.x * 0.5f + 0.5f) * image.width, (0.5f - ndc.y * 0.5f) * image.height);
 }
 
-// Meshes whose origin lies inside the player car's box: the body's parts and the wheels.
-bool OnTheCar(const MeshDraw& mesh, const GameObject& car) {
-    const Vec3 local = Vec3(glm::inverse(car.LocalToWorld()) * mesh.model[3]);
+// Meshes whose origin lies inside the box of the car's body pivot: the body's parts and the
+// wheels. The pivot, not the car object, since the drift at the path end swings it out.
+bool OnTheCar(const MeshDraw& mesh, const GameObject& body) {
+    const Vec3 local = Vec3(glm::inverse(body.LocalToWorld()) * mesh.model[3]);
     return std::abs(local.x) < 1.4f && std::abs(local.y) < 1.5f && std::abs(local.z) < 2.8f;
 }
 
@@ -105,7 +107,7 @@ bool InPhase(GamePhase phase) { return GameManager::instance && Game().gp == pha
 // folder and seed 1; the perfect player joins when Play() is called.
 class CapturedRace {
 public:
-    CapturedRace() {
+    explicit CapturedRace(int width = 540, int height = 960) {
         LogSink::SetQuiet(true);
         Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
         Random::Seed(1);
@@ -113,6 +115,8 @@ public:
         app::RunConfig config;
         config.dataDir = (folder_.Path() / "data").string();
         config.offscreenScreenshots = true;
+        config.windowWidth = width;
+        config.windowHeight = height;
         services_ = app::BuildEngineServices(engine_, config);
         scenes::RegisterGameScenes(engine_);
         engine_.LoadSceneNow(scenes::START_SCENE);
@@ -125,6 +129,8 @@ public:
     CapturedRace& operator=(const CapturedRace&) = delete;
 
     void Play() { services_.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make("perfect")); }
+    // A tap on a HUD control now, as a finger would, beside the player's own.
+    void Press(const std::string& control) { services_.script->PressControl(engine_.Clock().time, control); }
 
     template <class Condition>
     bool RunUntil(Condition condition, double seconds = RACE_SECONDS) {
@@ -163,7 +169,7 @@ private:
 // The car seen where the camera puts it: the picture there changes when the car's meshes
 // are left out.
 void ExpectCarOnScreen(CapturedRace& race, const PixelImage& picture, const std::string& moment) {
-    const GameObject& car = Game().player->Owner();
+    const GameObject& car = *Game().player->Owner().Child(0);
     const std::optional<Vec2> at = Project(race.LastFrame().camera, car.Position(), picture);
     ASSERT_TRUE(at) << "the car is behind the camera at " << moment;
     ASSERT_TRUE(at->x > 0 && at->x < picture.width && at->y > 0 && at->y < picture.height)
@@ -265,5 +271,37 @@ TEST(RaceCapture, PerfectRaceShowsStartStripPerformAndVictory) {
     // The perfect player presses the next button as soon as it can, so the panel is caught at once.
     CheckVictoryPanel(race, race.Capture("race_capture_victory"));
 }
+
+// The end of a win with nitro pressed in the end view's first second (the button stays up 0.8 s
+// after the finish and needs no charge): the car stays in the picture until the victory panel,
+// in a portrait and a landscape window.
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+
+class EndOfAWin : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(EndOfAWin, ShowsTheCarUpToTheVictoryPanelAfterANitroAtTheFinish) {
+    if (!rendertest::SharedGpu().renderer) GTEST_SKIP() << rendertest::SharedGpu().problem;
+    const WindowCase& window = GetParam();
+    CapturedRace race(window.width, window.height);
+    ASSERT_TRUE(race.RunUntil([] { return Canvas::FindControlOnAny("start").has_value(); }));
+    race.Play();
+    ASSERT_TRUE(race.RunUntil([] { return InPhase(GamePhase::Finish); }));
+    race.Seconds(0.45);
+    race.Press("nitro");
+    ASSERT_TRUE(race.RunUntil([] { return InPhase(GamePhase::GameOver); }));
+    const std::string name = std::string("end_of_a_win_") + window.name;
+    ExpectCarOnScreen(race, race.Capture(name + "_path_end"), "the path end");
+    // The victory panel comes 3.85 s after the path end.
+    race.Seconds(3.7);
+    ExpectCarOnScreen(race, race.Capture(name + "_before_the_panel"), "just before the victory panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EndOfAWin,
+                         ::testing::Values(WindowCase{"portrait_540x960", 540, 960},
+                                           WindowCase{"landscape_1280x720", 1280, 720}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
