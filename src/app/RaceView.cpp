@@ -5,6 +5,7 @@
 #include "car/PlayerMove.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 
 namespace app {
 namespace {
@@ -26,7 +27,7 @@ RaceStage StageOf(const GameManager& game) {
 }  // namespace
 
 std::optional<RaceView> ReadRaceView() {
-    const GameManager* game = GameManager::instance.get();
+    const GameManager* game = Reach::Flow();
     const PlayerMove* move = game ? game->playerMove.get() : nullptr;
     if (!move || !G::dc.gd) return std::nullopt;
     RaceView view;

@@ -28,7 +28,7 @@ struct RaceView {
 // (the start scene, between loads, or a game without a play scene yet).
 //
 // This is the one place autoplay reads game components. Fill it from the flow controller and
-// the gear model (GameManager::instance: gp, playerMove->speed, carCurGrade, nitrogenNum,
+// the gear model (Reach::Flow(): gp, playerMove->speed, carCurGrade, nitrogenNum,
 // carDate.GradeCount) with G::dc.gd as the table; the players' rules need nothing else.
 std::optional<RaceView> ReadRaceView();
 

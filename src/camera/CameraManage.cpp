@@ -2,8 +2,8 @@
 
 #include "car/Player.h"
 #include "car/PlayerMove.h"
-#include "flow/GameManager.h"
 #include "flow/Names.h"
+#include "flow/Reach.h"
 #include "platform/anim/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -45,11 +45,9 @@ constexpr double SHOCK_WAVE_SECONDS = 5.0;
 constexpr float PULSE_PUSH_RATE = 3.0f;    // pulse progress per second in
 constexpr float PULSE_RETURN_RATE = 0.5f;  // and back
 
-bool InPhase(GamePhase phase) { return GameManager::instance && GameManager::instance->gp == phase; }
-
 eng::GameObject* CarObject() {
-    if (!GameManager::instance || !GameManager::instance->player) return nullptr;
-    return &GameManager::instance->player->Owner();
+    Player* car = Reach::Car();
+    return car ? &car->Owner() : nullptr;
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ void CameraManage::Start() {
 }
 
 void CameraManage::Update() {
-    if (InPhase(GamePhase::Perform)) FadeOccludingTrack();
+    if (Reach::InPhase(GamePhase::Perform)) FadeOccludingTrack();
     if (isCoroutine) {
         nitrogenTime -= eng::Time::DeltaTime();
         SetLensDistortion(nitrogenTime2 * NITRO_LENS_DISTORTION);
@@ -78,8 +76,8 @@ void CameraManage::Update() {
 void CameraManage::LateUpdate() {
     // After the tweens, so the rig is where the car is when the frame is drawn.
     if (isFollower && player) Owner().SetPosition(player->Position() - distance);
-    if (InPhase(GamePhase::Perform)) ShakeCarBody();
-    if (isShaking && InPhase(GamePhase::Play)) PullBack();
+    if (Reach::InPhase(GamePhase::Perform)) ShakeCarBody();
+    if (isShaking && Reach::InPhase(GamePhase::Play)) PullBack();
 }
 
 void CameraManage::FadeOccludingTrack() {
@@ -102,7 +100,8 @@ void CameraManage::PullBack() {
     eng::GameObject* camera = CameraObject();
     if (!camera) return;
     shakingProgress += eng::Time::DeltaTime() * PULL_BACK_RATE;
-    const float speed = GameManager::instance->playerMove ? GameManager::instance->playerMove->speed : 0.0f;
+    const PlayerMove* move = Reach::GearModel();
+    const float speed = move ? move->speed : 0.0f;
     const Vec3 back = cmaeraMainMaxPos - camera->Forward() * speed * PULL_BACK_PER_SPEED;
     camera->localPosition = eng::LerpVector(cmaeraMainMaxPos, back, shakingProgress);
 }

@@ -6,9 +6,8 @@
 #include "camera/CameraManage.h"
 #include "car/PathFollower.h"
 #include "car/PlayerMove.h"
-#include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/fx/ParticleSystem.h"
 
 namespace {
@@ -24,11 +23,6 @@ eng::GameObject* ActiveCopy(const eng::Ref<eng::GameObject>& original) {
     eng::GameObject* copy = eng::Instantiate(*original);
     copy->SetActive(true);
     return copy;
-}
-
-bool InPhase(GamePhase phase) {
-    const GameManager* gm = GameManager::instance.get();
-    return gm && gm->gp == phase;
 }
 }  // namespace
 
@@ -48,18 +42,14 @@ void Player::Update() {
 
 void Player::ShowRevDust() {
     const auto* move = GetComponent<PlayerMove>();
-    if (InPhase(GamePhase::Start) && move && move->carCurGrade != CarCurGrade::Grade_0) ShowWheelDust();
+    if (Reach::InPhase(GamePhase::Start) && move && move->carCurGrade != CarCurGrade::Grade_0) ShowWheelDust();
 }
 
 void Player::CheckSideCamera() {
     if (isPerform || !track_1_end) return;
     if (glm::distance(track_1_end->Position(), Owner().Position()) >= SIDE_CAMERA_DISTANCE) return;
     isPerform = true;
-    GameManager* gm = GameManager::instance.get();
-    if (gm && gm->cameraManage)
-        gm->cameraManage->ShowCarSideCamera();
-    else
-        eng::Log("no chase camera for the end of the strip");
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->ShowCarSideCamera();
 }
 
 // Dust and wind stand still up to walking pace and then grow steeply with the car's speed.
@@ -80,7 +70,7 @@ void Player::SetWindLineFx() {
 void Player::ShowBombFx() { SetActive(bomb, true); }
 
 void Player::SetTail(bool isTrue) {
-    if (!isTrue || InPhase(GamePhase::GameOver)) return;
+    if (!isTrue || Reach::InPhase(GamePhase::GameOver)) return;
     if (eng::GameObject* tail = ActiveCopy(tailFx)) eng::Destroy(tail, TAIL_LIFETIME);
 }
 

@@ -10,6 +10,7 @@
 #include "car/PlayerMove.h"
 #include "flow/GameManager.h"
 #include "flow/Names.h"
+#include "flow/Reach.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -47,10 +48,6 @@ constexpr const char* CAR_DRIFT = "car_drift";
 
 const eng::Quat IDENTITY{1.0f, 0.0f, 0.0f, 0.0f};
 
-GameManager& Flow() { return *GameManager::instance; }
-PlayUI* Hud() { return Flow().playUI.get(); }
-CameraManage* ChaseCamera() { return Flow().cameraManage.get(); }
-
 std::string WithNumber(const char* text, float number) {
     std::ostringstream line;
     line << text << number;
@@ -74,19 +71,24 @@ void SetPathActive(const eng::Ref<eng::BezierPath>& path, bool active) {
     if (path) path->Owner().SetActive(active);
 }
 
+// The markers write the race phase on the flow controller.
+void SetPhase(GamePhase phase) {
+    if (GameManager* flow = Reach::Flow()) flow->gp = phase;
+}
+
 }  // namespace
 
 // Markers are trigger volumes; the perform track's solid boxes share the "perform_path" tag
 // only so the camera's ray can tell them apart, and never act as markers.
 void Player::OnTriggerEnter(eng::Collider& other) {
-    if (!GameManager::instance || !other.IsTrigger()) return;
+    if (!Reach::Flow() || !other.IsTrigger()) return;
     eng::GameObject& marker = other.Owner();
     const std::string tag = marker.tag;
     if (tag == G::JUMP && pathFollower && !pathFollower->pathCreator) OnJump(marker);
-    if (tag == G::PERFORM_PATH && pathFollower && Flow().gp != GamePhase::Finish) OnPerformPath(marker);
+    if (tag == G::PERFORM_PATH && pathFollower && !Reach::InPhase(GamePhase::Finish)) OnPerformPath(marker);
     if (tag == G::FINISH && pathFollower) OnFinish(marker);
     // Each of the car's boxes reaches the line in turn; the first one ends the race.
-    if (tag == G::PATH_END && Flow().gp != GamePhase::GameOver) OnPathEnd();
+    if (tag == G::PATH_END && !Reach::InPhase(GamePhase::GameOver)) OnPathEnd();
 }
 
 void Player::OnJump(eng::GameObject& marker) {
@@ -147,20 +149,20 @@ void Player::OnPerformPath(eng::GameObject& marker) {
     pathFollower->pathCreator = marker.Parent() ? marker.Parent()->GetComponent<eng::BezierPath>() : nullptr;
     Owner().localRotation = IDENTITY;
     Invoke(INVOKE_IS_TRIM, eng::Time::DeltaTime(), [this] { InvokeIsTrim(); });
-    Flow().gp = GamePhase::Perform;
-    PlayUI* hud = Hud();
+    SetPhase(GamePhase::Perform);
+    PlayUI* hud = Reach::Hud();
     if (hud) {
         hud->ShowNitrogenPanel();
         hud->HideGradePanel();
     }
     SetActive(hoodFx, true);
     SetActive(lightFx, true);
-    if (CameraManage* camera = ChaseCamera()) camera->PerformCamera();
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->PerformCamera();
     if (hud) hud->SetNitrogenText(entrySpeed);
 }
 
 void Player::OnFinish(eng::GameObject& marker) {
-    Flow().gp = GamePhase::Finish;
+    SetPhase(GamePhase::Finish);
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::FINISH)}});
     pathFollower->pathCreator = nullptr;
     const float pathSpeed = pathFollower->speed;
@@ -174,7 +176,7 @@ void Player::OnFinish(eng::GameObject& marker) {
     SetActive(lightFx, false);
     SetActive(tailFx2, false);
     eng::Destroy(&marker);
-    if (CameraManage* camera = ChaseCamera()) camera->GameEndCamera();
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->GameEndCamera();
     if (eng::GameObject* dust = CreateDust()) eng::Destroy(dust, FINISH_DUST_SECONDS);
     GetComponent<eng::RigidBody>()->SetDrag(RUN_OUT_DRAG);
 }
@@ -182,7 +184,7 @@ void Player::OnFinish(eng::GameObject& marker) {
 void Player::OnPathEnd() {
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::PATH_END)}});
     SetActive(confettiFx, true);
-    Flow().gp = GamePhase::GameOver;
+    SetPhase(GamePhase::GameOver);
     GetComponent<PlayerMove>()->Brake();
     if (eng::Animator* landing = AnimatorAtOrBelow(FirstChild(FirstChild(&Owner())))) landing->Play(CAR_LANDING);
     StartRoutine(PathEnd(), PATH_END);
@@ -195,7 +197,7 @@ eng::Routine Player::PathEnd() {
     if (pivotAnimator) pivotAnimator->SetEnabled(true);
     if (eng::Animator* model = AnimatorAtOrBelow(FirstChild(pivot))) model->SetEnabled(false);
     if (pivotAnimator) pivotAnimator->Play(CAR_DRIFT);
-    if (CameraManage* camera = ChaseCamera()) camera->player = pivot;
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->player = pivot;
     auto* body = GetComponent<eng::RigidBody>();
     body->SetVelocity(eng::Vec3(0.0f));
     CreateWheelPrint(0.0f);
@@ -205,18 +207,17 @@ eng::Routine Player::PathEnd() {
     co_await eng::Wait::Seconds(DRIFT_SECONDS);
     body->SetVelocity(eng::Vec3(0.0f));
     co_await eng::Wait::Seconds(SETTLE_SECONDS);
-    if (PlayUI* hud = Hud()) hud->ShowSettlementPanel(true);
+    if (PlayUI* hud = Reach::Hud()) hud->ShowSettlementPanel(true);
 }
 
 void Player::InvokeIsTrim() { isTrim = true; }
 
 void Player::InvokeHideNitrogenPanel() {
-    if (PlayUI* hud = Hud()) hud->HideNitrogenPanel();
+    if (PlayUI* hud = Reach::Hud()) hud->HideNitrogenPanel();
 }
 
 // The path's frame already has the car's up along the track's up (roll included), so the car
 // rides wheels-down with no turn of its own: the trim is the identity, held every frame.
 void Player::TrimBody() {
-    const GameManager* flow = GameManager::instance.get();
-    if (flow && flow->gp == GamePhase::Perform && isTrim) Owner().localRotation = IDENTITY;
+    if (Reach::InPhase(GamePhase::Perform) && isTrim) Owner().localRotation = IDENTITY;
 }

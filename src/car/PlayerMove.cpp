@@ -9,7 +9,7 @@
 #include "camera/CameraManage.h"
 #include "data/CarRankData.h"
 #include "flow/G.h"
-#include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -28,29 +28,6 @@ const eng::Vec3 REV_SHAKE_STRENGTH{0.0f, 0.5f, 0.0f};
 constexpr int REV_SHAKE_VIBRATO = 1;
 constexpr float REV_SHAKE_RANDOMNESS = 90.0f;
 
-GameManager* Flow() { return GameManager::instance.get(); }
-
-bool InPhase(GamePhase phase) {
-    const GameManager* gm = Flow();
-    return gm && gm->gp == phase;
-}
-
-PlayUI* Hud() {
-    GameManager* gm = Flow();
-    return gm ? gm->playUI.get() : nullptr;
-}
-
-CameraManage* Camera(const char* shot) {
-    GameManager* gm = Flow();
-    CameraManage* camera = gm ? gm->cameraManage.get() : nullptr;
-    if (!camera) eng::Log(std::string("no chase camera for ") + shot);
-    return camera;
-}
-
-Player* CarController() {
-    GameManager* gm = Flow();
-    return gm ? gm->player.get() : nullptr;
-}
 }  // namespace
 
 void PlayerMove::Start() {
@@ -64,7 +41,7 @@ void PlayerMove::Start() {
 
 void PlayerMove::FixedUpdate() {
     const float velocity = rg ? glm::length(rg->Velocity()) : 0.0f;
-    if (InPhase(GamePhase::Play) || InPhase(GamePhase::Finish)) {
+    if (Reach::InPhase(GamePhase::Play) || Reach::InPhase(GamePhase::Finish)) {
         SetAimAcceleration(velocity);
         SetDriveOnWheels(VelocityLimit(force * aimAcceleration));
     }
@@ -72,7 +49,7 @@ void PlayerMove::FixedUpdate() {
 }
 
 void PlayerMove::Update() {
-    if (PlayUI* ui = Hud()) ui->SetSpeedText(speed);
+    if (PlayUI* ui = Reach::Hud()) ui->SetSpeedText(speed);
     OverHeatJudge();
     ShowTailAndDust();
     GameReady();
@@ -84,11 +61,6 @@ const CarRankData* PlayerMove::RankOf(CarCurGrade grade) {
     const auto found = bands.find(static_cast<int>(grade));
     if (found == bands.end() || found->second.acceleration.size() < BAND_COUNT) return nullptr;
     return &found->second;
-}
-
-int PlayerMove::GradeCount() const {
-    const GameManager* gm = Flow();
-    return gm ? gm->carDate.GradeCount : 0;
 }
 
 void PlayerMove::SetAimAcceleration(float velocity) {
@@ -130,21 +102,21 @@ void PlayerMove::OverHeatJudge() {
     if (overheated > 0.0f) overheated -= dt;
     bool isShow = false;
     const CarRankData* r = RankOf(carCurGrade);
-    const bool belowTop = static_cast<int>(carCurGrade) != GradeCount();
-    if (r && belowTop && speed > r->maxRightSwitchSpeed + OVERHEAT_MARGIN && InPhase(GamePhase::Play)) {
+    const bool belowTop = static_cast<int>(carCurGrade) != Reach::GradeCount();
+    if (r && belowTop && speed > r->maxRightSwitchSpeed + OVERHEAT_MARGIN && Reach::InPhase(GamePhase::Play)) {
         // Twice the drain rate: over the limit the gauge gains a net dt per frame.
         overheated += 2.0f * dt;
         if (overheated > OVERHEAT_LIMIT && force != 0.0f) BlowUp();
         isShow = true;
     }
-    if (PlayUI* ui = Hud()) ui->SetOverHeater(overheated / OVERHEAT_LIMIT, isShow);
+    if (PlayUI* ui = Reach::Hud()) ui->SetOverHeater(overheated / OVERHEAT_LIMIT, isShow);
 }
 
 void PlayerMove::BlowUp() {
     force = 0.0f;
-    if (Player* car = CarController()) car->ShowBombFx();
-    if (PlayUI* ui = Hud()) ui->HideGradePanel();
-    if (CameraManage* camera = Camera("the blow-up")) camera->ShowCarSideCamera();
+    if (Player* car = Reach::Car()) car->ShowBombFx();
+    if (PlayUI* ui = Reach::Hud()) ui->HideGradePanel();
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->ShowCarSideCamera();
     if (eng::Animator* animator = BodyModelAnimator()) animator->Play(EXPLOSION_CLIP);
     Invoke("GameEnd", GAME_END_DELAY, [this] { GameEnd(); });
     if (rg) rg->SetConstraints(eng::Freeze::ALL);
@@ -158,8 +130,8 @@ eng::Animator* PlayerMove::BodyModelAnimator() const {
 }
 
 void PlayerMove::ShowTailAndDust() {
-    if (!InPhase(GamePhase::Play)) return;
-    Player* car = CarController();
+    if (!Reach::InPhase(GamePhase::Play)) return;
+    Player* car = Reach::Car();
     if (!car) return;
     const CarRankData* top = RankOf(CarCurGrade::Grade_6);
     if (carCurGrade == CarCurGrade::Grade_6 && top && speed >= top->minRightSwitchSpeed)
@@ -170,7 +142,7 @@ void PlayerMove::ShowTailAndDust() {
 
 eng::GameObject* PlayerMove::BodyPivot() const { return Owner().ChildCount() > 0 ? Owner().Child(0) : nullptr; }
 
-bool PlayerMove::Revving() const { return InPhase(GamePhase::Start) && carCurGrade != CarCurGrade::Grade_0; }
+bool PlayerMove::Revving() const { return Reach::InPhase(GamePhase::Start) && carCurGrade != CarCurGrade::Grade_0; }
 
 void PlayerMove::GameReady() {
     eng::GameObject* pivot = BodyPivot();
@@ -207,13 +179,13 @@ bool PlayerMove::IsChangeCarCurGradeFail() {
         carCurGrade = CarCurGrade::Grade_0;
         return false;
     }
-    if (InPhase(GamePhase::Play))
-        if (CameraManage* camera = Camera("the shift")) camera->ChangeGradeCamera();
+    if (Reach::InPhase(GamePhase::Play))
+        if (CameraManage* camera = Reach::ChaseCamera()) camera->ChangeGradeCamera();
     return true;
 }
 
 bool PlayerMove::AddNitrogenNum() {
-    if (nitrogenNum >= GradeCount()) return false;
+    if (nitrogenNum >= Reach::GradeCount()) return false;
     ++nitrogenNum;
     return true;
 }
@@ -221,7 +193,7 @@ bool PlayerMove::AddNitrogenNum() {
 void PlayerMove::UseNitrogen() {
     if (nitrogenNum <= 0) return;
     --nitrogenNum;
-    Player* car = CarController();
+    Player* car = Reach::Car();
     if (car && car->pathFollower) car->pathFollower->speed += eng::Random::Range(NITRO_BOOST_MIN, NITRO_BOOST_MAX);
 }
 
@@ -254,5 +226,5 @@ void PlayerMove::Brake() {
 }
 
 void PlayerMove::GameEnd() {
-    if (PlayUI* ui = Hud()) ui->ShowSettlementPanel(false);
+    if (PlayUI* ui = Reach::Hud()) ui->ShowSettlementPanel(false);
 }

@@ -3,7 +3,7 @@
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
-#include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "platform/core/Time.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
@@ -25,25 +25,24 @@ void Wheel::SetDrampingRateStop() {
 void Wheel::Awake() { wheelCollider = GetComponent<eng::WheelCollider>(); }
 
 void Wheel::Start() {
-    const GameManager* gm = GameManager::instance.get();
-    if (gm && gm->player) rg = gm->player->Owner().GetComponent<eng::RigidBody>();
+    if (const Player* car = Reach::Car()) rg = car->Owner().GetComponent<eng::RigidBody>();
 }
 
 void Wheel::FixedUpdate() {
-    const GameManager* gm = GameManager::instance.get();
-    if (!gm || gm->gp == GamePhase::GameOver) return;
+    if (!Reach::Flow() || Reach::InPhase(GamePhase::GameOver)) return;
     if (wheelCollider) wheelCollider->SetMotorTorque(speed);
 }
 
 void Wheel::Update() {
-    const GameManager* gm = GameManager::instance.get();
-    if (!gm || !wheel) return;
+    if (!Reach::Flow() || !wheel) return;
     // The spin from velocity and path speed is per frame, not per second, as the look was tuned.
     if (rg) angleWheel += rg->Velocity().z * SPIN_PER_VELOCITY;
-    const PathFollower* follower = gm->player ? gm->player->pathFollower.get() : nullptr;
-    if (gm->gp == GamePhase::Perform && follower) angleWheel += follower->speed;
-    if (gm->gp == GamePhase::Finish && follower) angleWheel += FINISH_SPIN_BASE - follower->distanceTravelled;
-    if (gm->gp == GamePhase::Start && gm->playerMove && gm->playerMove->carCurGrade != CarCurGrade::Grade_0)
+    const Player* car = Reach::Car();
+    const PathFollower* follower = car ? car->pathFollower.get() : nullptr;
+    if (Reach::InPhase(GamePhase::Perform) && follower) angleWheel += follower->speed;
+    if (Reach::InPhase(GamePhase::Finish) && follower) angleWheel += FINISH_SPIN_BASE - follower->distanceTravelled;
+    const PlayerMove* move = Reach::GearModel();
+    if (Reach::InPhase(GamePhase::Start) && move && move->carCurGrade != CarCurGrade::Grade_0)
         angleWheel += eng::Time::DeltaTime() * REV_SPIN_RATE;
     wheel->localRotation = eng::Euler(angleWheel, 0.0f, 0.0f);
 }

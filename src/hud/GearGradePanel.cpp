@@ -7,7 +7,7 @@
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
 #include "flow/G.h"
-#include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "hud/BulletChatPanel.h"
 #include "hud/PlayUI.h"
 #include "hud/ShiftRating.h"
@@ -22,33 +22,18 @@ constexpr eng::Vec2 FROM_NEUTRAL_SLOT{0.0f, 0.0f};  // the two-point form's "sta
 constexpr eng::Vec4 HEAT_ORANGE{1.0f, 0.3f, 0.0f, 0.7f};
 constexpr eng::Vec4 HEAT_RED{1.0f, 0.0f, 0.0f, 0.7f};
 
-PlayUI* Hud() {
-    GameManager* game = GameManager::instance.get();
-    return game ? game->playUI.get() : nullptr;
-}
-
 void ShowPopup(int index) {
-    if (PlayUI* hud = Hud()) hud->ShowBulletChat(index);
+    if (PlayUI* hud = Reach::Hud()) hud->ShowBulletChat(index);
 }
 }  // namespace
 
 // ---- the game's side ----------------------------------------------------------------------
-
-PlayerMove* GearGradePanel::GearModel() {
-    GameManager* game = GameManager::instance.get();
-    return game ? game->playerMove.get() : nullptr;
-}
 
 const CarRankData* GearGradePanel::Bands(int grade) {
     if (!G::dc.gd) return nullptr;
     const auto& bands = G::dc.gd->carRankDatasDict;
     const auto found = bands.find(grade);
     return found == bands.end() ? nullptr : &found->second;
-}
-
-int GearGradePanel::GradeCount() {
-    GameManager* game = GameManager::instance.get();
-    return game ? game->carDate.GradeCount : 0;
 }
 
 // ---- showing and hiding -------------------------------------------------------------------
@@ -61,7 +46,7 @@ void GearGradePanel::Start() {
 }
 
 void GearGradePanel::GetGradeImages() {
-    for (int index = std::max(GradeCount() + 1, 0); index < SLOT_COUNT; ++index)
+    for (int index = std::max(Reach::GradeCount() + 1, 0); index < SLOT_COUNT; ++index)
         if (gradeImages[index]) gradeImages[index]->Owner().SetActive(false);
 }
 
@@ -80,7 +65,7 @@ void GearGradePanel::HideGearGradePanel() {
 // ---- the shift ----------------------------------------------------------------------------
 
 void GearGradePanel::GearClick(int index) {
-    PlayerMove* move = GearModel();
+    PlayerMove* move = Reach::GearModel();
     if (!move || index < 0 || index >= SLOT_COUNT) return;
     guideIndex = index;
     const ShiftRating rating = RightGearGrade(index);
@@ -93,7 +78,7 @@ void GearGradePanel::GearClick(int index) {
         HideGuide();
         if (index != 0) {
             carLastGrade = static_cast<CarCurGrade>(index);
-            if (GameManager* game = GameManager::instance.get(); game && game->player) game->player->SetTail(true);
+            if (Player* car = Reach::Car()) car->SetTail(true);
         }
     } else {
         guideIndex = 0;
@@ -103,7 +88,7 @@ void GearGradePanel::GearClick(int index) {
 }
 
 ShiftRating GearGradePanel::RightGearGrade(int index) {
-    const PlayerMove* move = GearModel();
+    const PlayerMove* move = Reach::GearModel();
     if (!move || index == 0 || move->carCurGrade == CarCurGrade::Grade_0) return ShiftRating::None;
     const CarRankData* left = Bands(static_cast<int>(move->carCurGrade));
     const ShiftRating rating = RateShift(move->speed, left, Bands(index));
@@ -198,7 +183,7 @@ void GearGradePanel::HideGuide() {
 }
 
 void GearGradePanel::GuideRule(float value) {
-    const PlayerMove* move = GearModel();
+    const PlayerMove* move = Reach::GearModel();
     if (!move || move->carCurGrade == CarCurGrade::Grade_0) return;
     const CarRankData* bands = Bands(static_cast<int>(move->carCurGrade));
     if (!bands) return;

@@ -14,7 +14,6 @@ class RectTransform;
 class Text;
 }  // namespace eng
 struct CarRankData;
-class PlayerMove;
 
 // The player's gear lever and race gauges. The lever is an H gate: the player picks a slot,
 // the panel rates the shift against the window of the gear being left (popup, nitro charge for
@@ -134,7 +133,5 @@ private:
 
     float playerProgress_ = 0.0f;
 
-    static PlayerMove* GearModel();
     static const CarRankData* Bands(int grade);
-    static int GradeCount();
 };

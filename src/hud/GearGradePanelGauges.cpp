@@ -9,6 +9,7 @@
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "hud/RevNeedle.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
@@ -48,15 +49,15 @@ void GearGradePanel::SetSpeedText(float value) {
 // rigid body is frozen and the model measures 0. A path speed below 0 (the carrier clamps it at
 // its next step) reads 0.
 float GearGradePanel::TravelSpeed(float value) const {
-    const GameManager* game = GameManager::instance.get();
-    const PathFollower* carrier = game && game->player ? game->player->pathFollower.get() : nullptr;
-    const PlayerMove* move = GearModel();
+    const Player* car = Reach::Car();
+    const PathFollower* carrier = car ? car->pathFollower.get() : nullptr;
+    const PlayerMove* move = Reach::GearModel();
     if (!carrier || !carrier->pathCreator || !move) return value;
     return std::max(carrier->speed, 0.0f) * move->speedCurve;
 }
 
 void GearGradePanel::SetPointer(float value) {
-    const PlayerMove* move = GearModel();
+    const PlayerMove* move = Reach::GearModel();
     if (!move || !pointer) return;
     const CarCurGrade engaged = move->carCurGrade == CarCurGrade::Grade_0 ? carLastGrade : move->carCurGrade;
     const CarRankData* bands = Bands(static_cast<int>(engaged));
@@ -75,17 +76,15 @@ void GearGradePanel::TurnNeedleToward(const eng::Quat& target, float fraction) {
 }
 
 void GearGradePanel::Tremble() {
-    const PlayerMove* move = GearModel();
+    const PlayerMove* move = Reach::GearModel();
     if (!move || !pointer || move->carCurGrade == CarCurGrade::Grade_0) return;
     const float r = eng::Random::Range(TREMBLE_MIN, TREMBLE_MAX);
     TurnNeedleToward(glm::normalize(eng::Quat(1.0f, 0.0f, 0.0f, r)), TREMBLE_BLEND);
 }
 
 void GearGradePanel::Update() {
-    const GameManager* game = GameManager::instance.get();
-    if (!game) return;
-    if (game->gp == GamePhase::Start) Tremble();
-    if (game->gp == GamePhase::Play) UpdateProgress();
+    if (Reach::InPhase(GamePhase::Start)) Tremble();
+    if (Reach::InPhase(GamePhase::Play)) UpdateProgress();
 }
 
 // ---- race progress -------------------------------------------------------------------------
@@ -97,8 +96,8 @@ float GearGradePanel::BarWidth() const {
 }
 
 void GearGradePanel::UpdateProgress() {
-    const GameManager* game = GameManager::instance.get();
-    const eng::GameObject* car = game && game->player ? &game->player->Owner() : nullptr;
+    const Player* player = Reach::Car();
+    const eng::GameObject* car = player ? &player->Owner() : nullptr;
     if (car && car->Parent()) SetProgress(PlayerProgress(*car) * BAR_USE * BarWidth());
     SetAiProgress();
 }
@@ -116,8 +115,8 @@ void GearGradePanel::SetProgress(float value) {
 }
 
 void GearGradePanel::SetAiProgress() {
-    const GameManager* game = GameManager::instance.get();
-    const eng::GameObject* opponents = game ? game->aiSpace.get() : nullptr;
+    const GameManager* flow = Reach::Flow();
+    const eng::GameObject* opponents = flow ? flow->aiSpace.get() : nullptr;
     if (!aiProgress || !opponents || opponents->ChildCount() == 0) return;
     const auto* follower = opponents->Child(0)->GetComponent<PathFollower>();
     const float length = follower && follower->pathCreator ? follower->pathCreator->Length() : 0.0f;
@@ -179,11 +178,11 @@ eng::Routine GearGradePanel::RedBgTwinkle() {
 
 void GearGradePanel::InitNitrogenImage() {
     if (!nitrogenImage) return;
-    for (int copy = 0; copy < GradeCount() - 2; ++copy) eng::Instantiate(nitrogenImage->Owner());
+    for (int copy = 0; copy < Reach::GradeCount() - 2; ++copy) eng::Instantiate(nitrogenImage->Owner());
 }
 
 void GearGradePanel::AddnNitogenNumText() {
-    PlayerMove* move = GearModel();
+    PlayerMove* move = Reach::GearModel();
     if (!move) return;
     const bool added = move->AddNitrogenNum();
     if (nitogenNumText) nitogenNumText->text = std::to_string(move->nitrogenNum);
@@ -241,7 +240,7 @@ eng::Vec3 GearGradePanel::ChargeTarget(int num) const {
 // test control can send one before any was earned) names none either.
 void GearGradePanel::FillChargeSlot(int num) {
     const eng::GameObject* slots = nitrogenImage ? nitrogenImage->Owner().Parent() : nullptr;
-    const int slot = GradeCount() - 1 - num;
-    if (!slots || num >= GradeCount() || slot < 0 || static_cast<size_t>(slot) >= slots->ChildCount()) return;
+    const int slot = Reach::GradeCount() - 1 - num;
+    if (!slots || num >= Reach::GradeCount() || slot < 0 || static_cast<size_t>(slot) >= slots->ChildCount()) return;
     if (auto* image = slots->Child(static_cast<size_t>(slot))->GetComponent<eng::Image>()) image->sprite = nitogen_get;
 }

@@ -8,7 +8,7 @@
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
-#include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -26,12 +26,6 @@ const std::string OPEN_VIGNETTE = "OpenVignette";
 int Truncated(float value) { return static_cast<int>(std::trunc(value)); }
 
 eng::Image* IconImage(const eng::GameObject& icon) { return icon.GetComponent<eng::Image>(); }
-
-// The race's pieces the panel works with; null in a scene without them.
-GameManager* Flow() { return GameManager::instance.get(); }
-PlayerMove* GearModel() { return Flow() ? Flow()->playerMove.get() : nullptr; }
-Player* Car() { return Flow() ? Flow()->player.get() : nullptr; }
-CameraManage* ChaseCamera() { return Flow() ? Flow()->cameraManage.get() : nullptr; }
 }  // namespace
 
 void NitrogenPanel::Start() {
@@ -46,7 +40,7 @@ void NitrogenPanel::Start() {
 // The main camera's volume gets the camera manager's profile, so the camera and this panel
 // drive one and the same set of effects.
 void NitrogenPanel::InstallProfile() {
-    if (CameraManage* camera = ChaseCamera()) profile_ = camera->postProcess;
+    if (CameraManage* camera = Reach::ChaseCamera()) profile_ = camera->postProcess;
     eng::Camera* camera = eng::Camera::Main();
     auto* volume = camera ? camera->GetComponent<eng::PostProcessVolume>() : nullptr;
     if (!volume) return;
@@ -67,8 +61,8 @@ void NitrogenPanel::ShowPanel() {
 
 // Icons are added in order, so the newest charge is the last child.
 void NitrogenPanel::CreateNitrogenImage() {
-    if (!nitrogenPrefab || !nitrogenParent || !GearModel()) return;
-    const int charges = GearModel()->nitrogenNum;
+    if (!nitrogenPrefab || !nitrogenParent || !Reach::GearModel()) return;
+    const int charges = Reach::GearModel()->nitrogenNum;
     for (int i = 0; i < charges; ++i) {
         eng::GameObject* icon = eng::Instantiate(*nitrogenPrefab, nitrogenParent.get());
         icon->SetActive(true);
@@ -84,24 +78,23 @@ void NitrogenPanel::SetNitrogenText(float value) {
 // Counts the shown speed up by TALLY_STEP a frame towards the path speed; it may end one
 // above it.
 void NitrogenPanel::Update() {
-    const GameManager* flow = Flow();
-    if (!flow || flow->gp != GamePhase::Perform || !isTally || !speedText || !Car() || !GearModel()) return;
-    const PathFollower* follower = Car()->pathFollower.get();
+    if (!Reach::InPhase(GamePhase::Perform) || !isTally || !speedText || !Reach::Car() || !Reach::GearModel()) return;
+    const PathFollower* follower = Reach::Car()->pathFollower.get();
     const std::string& shown = speedText->text;
     int a = 0;
     if (!follower || std::from_chars(shown.data(), shown.data() + shown.size(), a).ec != std::errc()) return;
-    const int target = Truncated(follower->speed * GearModel()->speedCurve);
+    const int target = Truncated(follower->speed * Reach::GearModel()->speedCurve);
     if (a < target) speedText->text = std::to_string(a + TALLY_STEP);
 }
 
 void NitrogenPanel::ClickNitrogen() {
     if (nitrogenFxPrefab) eng::Instantiate(*nitrogenFxPrefab)->SetActive(true);
     const bool spent = SpendNewestCharge();
-    const int left = GearModel() ? GearModel()->nitrogenNum : 0;
+    const int left = Reach::GearModel() ? Reach::GearModel()->nitrogenNum : 0;
     eng::Trace::Emit("nitro", {{"charges", eng::TraceInt(left)}, {"fired", eng::TraceBool(spent)}});
     if (chromaticAberration) chromaticAberration->intensity = ABERRATION_PER_PULSE;
     StartRoutine(DownInterp(), DOWN_INTERP);
-    if (CameraManage* camera = ChaseCamera()) camera->NitrogenCamera();
+    if (CameraManage* camera = Reach::ChaseCamera()) camera->NitrogenCamera();
 }
 
 // Scans the icons from the newest down; passing the second icon means the charges are about
@@ -112,8 +105,8 @@ bool NitrogenPanel::SpendNewestCharge() {
         eng::Image* image = IconImage(*nitrogenParent->Child(i));
         if (image && image->sprite.name == nitrogenSprite2.name) {
             image->sprite = nitrogenSprite1;
-            if (PlayerMove* move = GearModel()) move->UseNitrogen();
-            if (Player* car = Car()) car->SetTail2(true);
+            if (PlayerMove* move = Reach::GearModel()) move->UseNitrogen();
+            if (Player* car = Reach::Car()) car->SetTail2(true);
             if (IsInvoking(HIDE_TAIL)) CancelInvoke(HIDE_TAIL);
             Invoke(HIDE_TAIL, FLAME_HOLD, [this] { HideTail(); });
             return true;
@@ -127,7 +120,7 @@ bool NitrogenPanel::SpendNewestCharge() {
 }
 
 void NitrogenPanel::HideTail() {
-    if (Player* car = Car()) car->SetTail2(false);
+    if (Player* car = Reach::Car()) car->SetTail2(false);
 }
 
 void NitrogenPanel::HidePanel() {

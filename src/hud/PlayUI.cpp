@@ -2,6 +2,7 @@
 
 #include "flow/G.h"
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "hud/BulletChatPanel.h"
 #include "hud/GearGradePanel.h"
 #include "hud/NitrogenPanel.h"
@@ -132,11 +133,9 @@ void PlayUI::ShowSettlementPanel(bool isTrue) {
         if (panel) panel->ShowFailPanel();
         HideGradePanel();
     }
-    if (!GameManager::instance) {
-        ReportMissing("GameManager");
-        return;
-    }
-    const int level = GameManager::instance->curLevel;
+    const GameManager* flow = Reach::Flow();
+    if (!flow) return;
+    const int level = flow->curLevel;
     eng::Trace::Emit("result", {{"won", eng::TraceBool(isTrue)}, {"level", eng::TraceInt(level)}});
     AttributionEvents::SendLevel(isTrue ? G::LEVEL_COMPLETE : G::LEVEL_FAIL, level);
 }
@@ -145,11 +144,7 @@ void PlayUI::TestFlyMoney() {
     AudioManager::TapIfPresent();
     const int amount = eng::Random::Range(TEST_FLY_MONEY_MIN, TEST_FLY_MONEY_END);
     const int count = amount / MONEY_PER_TEST_COIN;
-    if (!GameManager::instance) {
-        ReportMissing("GameManager");
-        return;
-    }
-    GameManager::instance->FlyCoins(amount, count, Owner().Position());
+    if (GameManager* flow = Reach::Flow()) flow->FlyCoins(amount, count, Owner().Position());
 }
 
 void PlayUI::TestToast() {

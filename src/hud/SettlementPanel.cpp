@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Text.h"
 
@@ -30,5 +31,5 @@ eng::Routine SettlementPanel::TimeText() {
         if (timeText) timeText->text = std::to_string(i);
         co_await eng::Wait::Seconds(1.0);
     }
-    if (GameManager* game = GameManager::instance.get()) game->ReloadLevel();
+    if (GameManager* flow = Reach::Flow()) flow->ReloadLevel();
 }

@@ -4,6 +4,7 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Tween.h"
@@ -18,11 +19,6 @@ constexpr size_t LIGHT_COUNT = 3;
 constexpr const char* CAR_RUN_CLIP = "car_run";
 constexpr const char* TRACE_EVENT = "lights";
 constexpr const char* TRACE_FIELD = "light";
-
-Player* PlayerCar() {
-    GameManager* manager = GameManager::instance.get();
-    return manager ? manager->player.get() : nullptr;
-}
 
 // The car object's first child.
 eng::GameObject* BodyPivot(Player& player) {
@@ -60,11 +56,10 @@ void TrafficLightsPlane::Go() {
     ShowLight(LIGHT_COUNT - 1, false);
     if (go) go->SetActive(true);
     eng::Trace::Emit(TRACE_EVENT, {{TRACE_FIELD, eng::TraceText("go")}});
-    GameManager* manager = GameManager::instance.get();
-    if (manager) manager->gp = GamePhase::Play;
+    if (GameManager* flow = Reach::Flow()) flow->gp = GamePhase::Play;
     ReleaseCar();
-    if (manager && manager->cameraManage)
-        StartRoutine(manager->cameraManage->GameStartMirrorMovement(), "GameStartMirrorMovement");
+    if (CameraManage* camera = Reach::ChaseCamera())
+        StartRoutine(camera->GameStartMirrorMovement(), "GameStartMirrorMovement");
     SetGoScale(GO_START_SCALE);
     StartOpponents();
     StartRoutine(CreateWheelPrint(), "CreateWheelPrint");
@@ -72,7 +67,7 @@ void TrafficLightsPlane::Go() {
 }
 
 void TrafficLightsPlane::ReleaseCar() const {
-    Player* player = PlayerCar();
+    Player* player = Reach::Car();
     if (!player) return;
     if (eng::GameObject* pivot = BodyPivot(*player)) {
         // The revving shakes would write their own start pose back over the straightened body.
@@ -82,21 +77,21 @@ void TrafficLightsPlane::ReleaseCar() const {
     auto* body = player->Owner().GetComponent<eng::RigidBody>();
     // Until now the car was also held along the track.
     if (body) body->SetConstraints(eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);
-    const PlayerMove* move = GameManager::instance->playerMove.get();
+    const PlayerMove* move = Reach::GearModel();
     if (!move || move->carCurGrade == CarCurGrade::Grade_0) return;
     if (body) body->SetVelocity(eng::Vec3(0.0f, 0.0f, 1.0f) * LAUNCH_PUSH);
     player->SetTail(true);
 }
 
 void TrafficLightsPlane::StartOpponents() const {
-    GameManager* manager = GameManager::instance.get();
-    if (!manager || !manager->aiSpace) return;
-    for (AiCar* opponent : manager->aiSpace->GetComponentsInChildren<AiCar>())
+    const GameManager* flow = Reach::Flow();
+    if (!flow || !flow->aiSpace) return;
+    for (AiCar* opponent : flow->aiSpace->GetComponentsInChildren<AiCar>())
         if (opponent->IsActiveAndEnabled()) opponent->SetCarSpeed(OPPONENT_START_SPEED);
 }
 
 eng::Routine TrafficLightsPlane::CreateWheelPrint() {
-    Player* player = PlayerCar();
+    Player* player = Reach::Car();
     if (!player) co_return;
     eng::Ref<eng::GameObject> print(player->CreateWheelPrint(1.0f));
     co_await eng::Wait::Seconds(WHEEL_PRINT_SECONDS);
@@ -115,9 +110,8 @@ void TrafficLightsPlane::SetGoScale(float scale) const {
 
 void TrafficLightsPlane::HandOverToProgressBar() const {
     if (panel) panel->SetActive(false);
-    GameManager* manager = GameManager::instance.get();
-    if (manager && manager->playUI) manager->playUI->ShowProgressUI();
-    Player* player = PlayerCar();
+    if (PlayUI* hud = Reach::Hud()) hud->ShowProgressUI();
+    Player* player = Reach::Car();
     if (!player) return;
     eng::GameObject* pivot = BodyPivot(*player);
     eng::GameObject* model = pivot && pivot->ChildCount() > 0 ? pivot->Child(0) : nullptr;
