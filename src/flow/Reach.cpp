@@ -7,28 +7,21 @@
 #include "hud/PlayUI.h"
 
 namespace Reach {
+namespace {
+
+template <class Piece>
+Piece* Field(eng::Ref<Piece> GameManager::*field) {
+    GameManager* flow = Flow();
+    return flow ? (flow->*field).get() : nullptr;
+}
+
+}  // namespace
 
 GameManager* Flow() { return GameManager::instance.get(); }
-
-PlayerMove* GearModel() {
-    GameManager* flow = Flow();
-    return flow ? flow->playerMove.get() : nullptr;
-}
-
-PlayUI* Hud() {
-    GameManager* flow = Flow();
-    return flow ? flow->playUI.get() : nullptr;
-}
-
-Player* Car() {
-    GameManager* flow = Flow();
-    return flow ? flow->player.get() : nullptr;
-}
-
-CameraManage* ChaseCamera() {
-    GameManager* flow = Flow();
-    return flow ? flow->cameraManage.get() : nullptr;
-}
+PlayerMove* GearModel() { return Field(&GameManager::playerMove); }
+PlayUI* Hud() { return Field(&GameManager::playUI); }
+Player* Car() { return Field(&GameManager::player); }
+CameraManage* ChaseCamera() { return Field(&GameManager::cameraManage); }
 
 bool InPhase(GamePhase phase) {
     const GameManager* flow = Flow();
