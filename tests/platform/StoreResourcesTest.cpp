@@ -58,3 +58,25 @@ TEST(StoreResources, WithoutAnAssetsFolderTheSourceTreeIsUsed) {
     // Test programs are not built beside an assets folder.
     EXPECT_EQ(Resources::Folder(), std::filesystem::path(SHIFTLINE_SOURCE_ASSETS));
 }
+
+TEST(StoreResources, TheProgramsFolderLeadsToTheDataBesideItOrInstalledWithIt) {
+    StoreTempFolder folder;
+    folder.Write("build/assets/game_data.json", "{}");
+    folder.Write("usr/share/shiftline/game_data.json", "{}");
+    folder.Write("both/bin/assets/game_data.json", "{}");
+    folder.Write("both/share/shiftline/game_data.json", "{}");
+    std::filesystem::create_directories(folder.Path() / "usr/bin");
+    std::filesystem::create_directories(folder.Path() / "bare/bin");
+    const std::filesystem::path root = folder.Path();
+    const struct {
+        std::filesystem::path program;
+        std::filesystem::path data;
+    } cases[] = {
+        {root / "build", root / "build/assets"},
+        {root / "usr/bin", root / "usr/share/shiftline"},
+        {root / "both/bin", root / "both/bin/assets"},
+        {root / "bare/bin", SHIFTLINE_SOURCE_ASSETS},
+        {{}, SHIFTLINE_SOURCE_ASSETS},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Resources::DefaultFolderFor(c.program), c.data) << c.program;
+}

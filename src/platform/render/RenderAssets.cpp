@@ -1,9 +1,9 @@
 #include "platform/render/RenderAssets.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <future>
+
+#include "platform/store/Resources.h"
 
 namespace eng {
 
@@ -19,11 +19,9 @@ std::unique_ptr<RenderAssets> RenderAssets::Build(const std::string& regularFont
 
 std::string RenderAssets::DefaultFontPath(bool bold) {
     const std::string file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    if (char* base = SDL_GetBasePath()) {
-        std::string beside = std::string(base) + "assets/" + file;
-        SDL_free(base);
-        if (std::filesystem::exists(beside)) return beside;
-    }
+    std::error_code error;
+    const std::filesystem::path shipped = Resources::Folder() / file;
+    if (std::filesystem::exists(shipped, error)) return shipped.string();
     return "/usr/share/fonts/truetype/dejavu/" + file;
 }
 

@@ -31,7 +31,7 @@ public:
     // with the reason when a font cannot be read or the atlas overflows.
     static std::unique_ptr<RenderAssets> Build(const std::string& regularFontPath, const std::string& boldFontPath,
                                                const std::vector<PaintArt>& art, std::string* error);
-    // DejaVu Sans beside the executable (assets/), else the system's copy.
+    // DejaVu Sans from the assets folder (shipped with the game data), else the system's copy.
     static std::string DefaultFontPath(bool bold);
 
     const PixelImage& Atlas() const { return packer_.Image(); }

@@ -14,12 +14,19 @@ std::filesystem::path& ExplicitFolder() {
     return folder;
 }
 
-std::filesystem::path BesideExecutable() {
+// Where the install puts the game data, seen from the folder of the installed program
+// (bin/shiftline and share/shiftline/), so an install under any prefix finds its own.
+constexpr const char* INSTALLED_DATA = "../share/shiftline";
+
+std::filesystem::path ProgramFolder() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return {};
-    const std::filesystem::path assets = exe.parent_path() / "assets";
-    return std::filesystem::is_directory(assets, error) ? assets : std::filesystem::path();
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+bool IsFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
 }
 
 // Why a name is refused, or empty when it is acceptable as written.
@@ -50,7 +57,16 @@ void Resources::SetFolder(std::filesystem::path folder) { ExplicitFolder() = std
 
 std::filesystem::path Resources::Folder() {
     if (!ExplicitFolder().empty()) return ExplicitFolder();
-    if (std::filesystem::path beside = BesideExecutable(); !beside.empty()) return beside;
+    return DefaultFolderFor(ProgramFolder());
+}
+
+std::filesystem::path Resources::DefaultFolderFor(const std::filesystem::path& programFolder) {
+    if (!programFolder.empty()) {
+        if (const std::filesystem::path beside = programFolder / "assets"; IsFolder(beside)) return beside;
+        if (const std::filesystem::path installed = (programFolder / INSTALLED_DATA).lexically_normal();
+            IsFolder(installed))
+            return installed;
+    }
     return SHIFTLINE_SOURCE_ASSETS;
 }
 

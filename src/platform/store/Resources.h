@@ -23,8 +23,11 @@ class Resources {
 public:
     // The folder given by --assets; an empty path goes back to the default folder.
     static void SetFolder(std::filesystem::path folder);
-    // The --assets folder, else "assets" beside the executable, else the source tree's.
+    // The --assets folder, else DefaultFolderFor the running program's folder.
     static std::filesystem::path Folder();
+    // "assets" beside the program, else "../share/shiftline" from its folder (where
+    // `cmake --install` and the package put the data), else the source tree's.
+    static std::filesystem::path DefaultFolderFor(const std::filesystem::path& programFolder);
     // The file a name stands for, or the empty path when the name is refused (with the reason).
     static std::filesystem::path FileFor(const std::string& name, std::string* refusal = nullptr);
     static ResourceText Load(const std::string& name);

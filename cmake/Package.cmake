@@ -1,0 +1,40 @@
+# Installing the game where the file system hierarchy puts things: the program in bin/, its
+# data and fonts in share/shiftline/ (the program looks for them at ../share/shiftline from its
+# own folder, so any prefix works), and the desktop entry, the icon in the hicolor theme's
+# sizes and the AppStream metainfo where desktops look for them.
+include(GNUInstallDirs)
+
+set(APP_ID org.shiftline.Shiftline)
+set(DEJAVU /usr/share/fonts/truetype/dejavu)
+
+install(TARGETS shiftline RUNTIME DESTINATION bin)
+install(DIRECTORY assets/ DESTINATION share/shiftline PATTERN README.md EXCLUDE)
+# The fonts stay the system's (fonts-dejavu-core): links to them sit with the data.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/fonts)
+foreach(font DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  file(CREATE_LINK ${DEJAVU}/${font} ${CMAKE_BINARY_DIR}/fonts/${font} SYMBOLIC)
+  install(FILES ${CMAKE_BINARY_DIR}/fonts/${font} DESTINATION share/shiftline)
+endforeach()
+
+# The icon is painted by our own code, in every size, at build time.
+add_library(shiftline_icon STATIC packaging/AppIcon.cpp)
+target_include_directories(shiftline_icon PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(shiftline_icon PRIVATE ${SHIFTLINE_WARNINGS})
+target_link_libraries(shiftline_icon PUBLIC shiftline_platform)
+add_executable(shiftline_icons packaging/MakeIcons.cpp)
+set_target_properties(shiftline_icons PROPERTIES OUTPUT_NAME shiftline-icons)
+target_compile_options(shiftline_icons PRIVATE ${SHIFTLINE_WARNINGS})
+target_link_libraries(shiftline_icons PRIVATE shiftline_icon)
+set(ICONS ${CMAKE_BINARY_DIR}/icons)
+add_custom_command(OUTPUT ${ICONS}/painted
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${ICONS}
+  COMMAND shiftline_icons ${ICONS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${ICONS}/painted
+  DEPENDS shiftline_icons
+  COMMENT "Painting the icon in the hicolor sizes"
+  VERBATIM)
+add_custom_target(shiftline_desktop ALL DEPENDS ${ICONS}/painted)
+
+install(DIRECTORY ${ICONS}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor PATTERN painted EXCLUDE)
+install(FILES packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES packaging/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
