@@ -1,7 +1,7 @@
 # Installing the game where the file system hierarchy puts things: the program in bin/, its
 # data and fonts in share/shiftline/ (the program looks for them at ../share/shiftline from its
 # own folder, so any prefix works), and the desktop entry, the icon in the hicolor theme's
-# sizes and the AppStream metainfo where desktops look for them.
+# sizes, the AppStream metainfo and the man page where desktops and man look for them.
 include(GNUInstallDirs)
 
 set(APP_ID org.shiftline.Shiftline)
@@ -33,8 +33,17 @@ add_custom_command(OUTPUT ${ICONS}/painted
   DEPENDS shiftline_icons
   COMMENT "Painting the icon in the hicolor sizes"
   VERBATIM)
-add_custom_target(shiftline_desktop ALL DEPENDS ${ICONS}/painted)
+# The man page, from the same options list as --help.
+set(MAN_PAGE ${CMAKE_BINARY_DIR}/man/shiftline.6.gz)
+add_custom_command(OUTPUT ${MAN_PAGE}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/packaging/options_doc.py ${CMAKE_SOURCE_DIR}/README.md
+          --man ${MAN_PAGE} --version ${PROJECT_VERSION}
+  DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/options_doc.py
+  COMMENT "Making the man page from README.md"
+  VERBATIM)
+add_custom_target(shiftline_desktop ALL DEPENDS ${ICONS}/painted ${MAN_PAGE})
 
 install(DIRECTORY ${ICONS}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor PATTERN painted EXCLUDE)
 install(FILES packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES packaging/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
+install(FILES ${MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -11,14 +11,14 @@ namespace {
 using eng::Vec2;
 using eng::Vec4;
 
-// The drawing is laid out on a 512-pixel tile and scaled; strokes keep at least a pixel so
-// the small sizes stay readable.
+// The drawing is laid out on a 512-pixel tile and scaled; strokes keep a least width in
+// pixels, so the small sizes stay readable.
 class Layout {
 public:
     explicit Layout(int size) : scale_(size / 512.0f) {}
     Vec2 At(float x, float y) const { return Vec2(x, y) * scale_; }
     float Len(float length) const { return length * scale_; }
-    float Stroke(float width) const { return std::max(width * scale_, 0.75f); }
+    float Stroke(float width, float least = 0.75f) const { return std::max(width * scale_, least); }
 
 private:
     float scale_;
@@ -36,7 +36,7 @@ void Tile(eng::Painter& p, const Layout& l) {
 
 void Dial(eng::Painter& p, const Layout& l, Vec2 hub) {
     const float radius = l.Len(158);
-    const float width = l.Stroke(46);
+    const float width = l.Stroke(46, 3.0f);
     const float windowFrom = 0.56f;
     const float windowTo = 0.8f;
     p.Fill(eng::Arc(hub, radius, width, DialAngle(windowFrom), DialAngle(0.0f), false), eng::Rgb(0xdde8ff, 0.9f));
@@ -48,7 +48,7 @@ void Needle(eng::Painter& p, const Layout& l, Vec2 hub) {
     const float angle = glm::radians(DialAngle(0.68f));
     const Vec2 dir(std::cos(angle), std::sin(angle));
     const Vec2 side(-dir.y, dir.x);
-    const float half = l.Stroke(16);
+    const float half = l.Stroke(16, 1.0f);
     const eng::Shape blade = eng::Polygon({hub + side * half, hub - side * half, hub + dir * l.Len(178)});
     p.Fill(eng::Grow(blade, l.Stroke(5)), eng::Rgb(0x3a0008));
     p.Fill(blade, eng::Rgb(0xff2a1a));

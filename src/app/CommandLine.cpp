@@ -9,6 +9,8 @@
 
 #include "app/AutoPlayers.h"
 #include "app/ExitStatus.h"
+#include "app/HelpText.h"
+#include "app/VersionText.h"
 
 namespace app {
 namespace {
@@ -62,63 +64,57 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
         return false;
     return width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
 }
+
+ParseResult BadCommandLine(const std::string& what) {
+    ParseResult result;
+    result.exitCode = EXIT_BAD_COMMAND_LINE;
+    result.message = "shiftline: " + what + "\n\n" + UsageText() + "Run 'shiftline --help' for what each option does.\n";
+    return result;
+}
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     Options o;
     std::string window;
-    CLI::App cli{"Shiftline: a drag race, one level at a time.", "shiftline"};
-    cli.add_flag("--headless", o.headless, "No window or audio device; each frame advances exactly 1/fps");
-    auto* autoplay =
-        cli.add_option("--autoplay", o.autoplay, "A built-in player")->check(CLI::IsMember(AutoPlayers::Names()));
-    auto* script = cli.add_option("--script", o.script,
-                                  "Timed presses, one per line: <seconds> <control> or <seconds> tap <x> <y>")
-                       ->check(CLI::ExistingFile);
-    auto* trace = cli.add_option("--trace", o.trace, "Write JSON Lines events to FILE, or - for standard output");
-    auto* dataDir = cli.add_option("--data-dir", o.dataDir, "Folder of the saved settings and analytics");
-    cli.add_option("--assets", o.assets, "Folder of the shipped game data")->check(CLI::ExistingDirectory);
-    cli.add_option("--seed", o.seed, "Seed of the game's random generator")->check(Seed());
-    auto* races = cli.add_option("--races", o.races, "Stop once N races have been left")
-                      ->check(WholeNumber(1, std::numeric_limits<int>::max()));
-    cli.add_option("--max-seconds", o.maxSeconds, "Stop after S seconds of game time")->check(Seconds(false));
-    cli.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(WholeNumber(1, 1000));
-    auto* windowSize = cli.add_option("--window", window, "Window size WxH");
-    auto* shot = cli.add_option("--screenshot", o.screenshot, "Write a PNG of the frame at --screenshot-at");
-    auto* shotAt = cli.add_option("--screenshot-at", o.screenshotAt, "Game time of the screenshot")
-                       ->needs(shot)
-                       ->check(Seconds(true));
+    // What each option does is told by HelpText(), the options list of README.md.
+    CLI::App cli{"", "shiftline"};
+    cli.set_version_flag("--version", [] { return VersionText(); });
+    cli.add_flag("--headless", o.headless);
+    auto* autoplay = cli.add_option("--autoplay", o.autoplay)->check(CLI::IsMember(AutoPlayers::Names()));
+    auto* script = cli.add_option("--script", o.script)->check(CLI::ExistingFile);
+    auto* trace = cli.add_option("--trace", o.trace);
+    auto* dataDir = cli.add_option("--data-dir", o.dataDir);
+    cli.add_option("--assets", o.assets)->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", o.seed)->check(Seed());
+    auto* races = cli.add_option("--races", o.races)->check(WholeNumber(1, std::numeric_limits<int>::max()));
+    cli.add_option("--max-seconds", o.maxSeconds)->check(Seconds(false));
+    cli.add_option("--fps", o.fps)->check(WholeNumber(1, 1000));
+    auto* windowSize = cli.add_option("--window", window);
+    auto* shot = cli.add_option("--screenshot", o.screenshot);
+    auto* shotAt = cli.add_option("--screenshot-at", o.screenshotAt)->needs(shot)->check(Seconds(true));
     shot->needs(shotAt);
-    auto* balance = cli.add_flag("--balance", o.balance,
-                                 "Run every level with every autoplay player and print the balance table "
-                                 "(--max-seconds: each race's game-time limit)");
-    cli.add_option("--csv", o.csv, "With --balance: also write the table as CSV");
-    auto* dev = cli.add_flag("--dev", o.dev, "Show the developer panel of test controls");
+    auto* balance = cli.add_flag("--balance", o.balance);
+    cli.add_option("--csv", o.csv);
+    auto* dev = cli.add_flag("--dev", o.dev);
     // The balance runs its own headless races on throwaway data folders.
     for (CLI::Option* own : {autoplay, script, trace, dataDir, races, windowSize, shot, dev}) balance->excludes(own);
-    cli.add_flag("--quiet", o.quiet, "No log on standard error");
+    cli.add_flag("--quiet", o.quiet);
 
     ParseResult result;
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
-        result.exitCode = 0;
-        result.message = cli.help();
+        result.message = HelpText();
+        return result;
+    } catch (const CLI::CallForVersion& version) {
+        result.message = version.what();
         return result;
     } catch (const CLI::ParseError& e) {
-        result.exitCode = EXIT_BAD_COMMAND_LINE;
-        result.message = std::string("shiftline: ") + e.what() + "\n\n" + cli.help();
-        return result;
+        return BadCommandLine(e.what());
     }
-    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight)) {
-        result.exitCode = EXIT_BAD_COMMAND_LINE;
-        result.message = "shiftline: --window: expected WxH (for example 540x960), got '" + window + "'\n\n" + cli.help();
-        return result;
-    }
-    if (!o.csv.empty() && !o.balance) {
-        result.exitCode = EXIT_BAD_COMMAND_LINE;
-        result.message = "shiftline: --csv needs --balance\n\n" + cli.help();
-        return result;
-    }
+    if (!window.empty() && !ParseWindowSize(window, o.windowWidth, o.windowHeight))
+        return BadCommandLine("--window: expected WxH (for example 540x960), got '" + window + "'");
+    if (!o.csv.empty() && !o.balance) return BadCommandLine("--csv needs --balance");
     o.seedGiven = cli.count("--seed") > 0;
     result.options = o;
     return result;

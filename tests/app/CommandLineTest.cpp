@@ -1,9 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "app/HelpText.h"
+#include "platform/store/Resources.h"
 
 namespace {
 
@@ -47,11 +51,39 @@ TEST(CommandLine, DefaultsWithoutOptions) {
     EXPECT_EQ(r.options->maxSeconds, 0.0);
 }
 
-TEST(CommandLine, HelpGoesOutWithStatusZero) {
+TEST(CommandLine, HelpGoesOutWithStatusZeroAndTellsOfEveryOption) {
     const app::ParseResult r = Parse({"--help"});
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.message.find("--autoplay"), std::string::npos);
+    EXPECT_EQ(r.message.rfind("Usage: shiftline [--headless]", 0), 0u) << r.message;
+    EXPECT_THAT(r.message, testing::HasSubstr("\n       shiftline --version | --help\n"));
+    // Each option has an entry of its own: the option on a line, what it does below.
+    for (const char* option :
+         {"--headless", "--autoplay perfect|early|late|hold|double", "--script FILE", "--trace FILE",
+          "--data-dir DIR", "--assets DIR", "--seed N", "--races N", "--max-seconds S", "--fps N", "--window WxH",
+          "--screenshot FILE --screenshot-at S", "--balance [--csv FILE]", "--dev", "--quiet", "--version", "--help"})
+        EXPECT_THAT(r.message, testing::HasSubstr("\n  " + std::string(option) + "\n      ")) << option;
+    EXPECT_THAT(r.message, testing::Not(testing::HasSubstr("`"))) << "the README's marks are left out";
+}
+
+TEST(CommandLine, VersionTellsTheBuildTheLibrariesAndTheDataFolder) {
+    const app::ParseResult r = Parse({"--version"});
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_THAT(r.message, testing::MatchesRegex("shiftline [0-9]+\\.[0-9]+\\.[0-9]+\n"
+                                                 "build: desktop \\(Linux [a-z0-9_]+\\), [^\n]*(GCC|clang) [0-9.]+\n"
+                                                 "libraries: SDL2 [0-9.]+, SDL2_mixer [0-9.]+, Bullet [0-9.]+, "
+                                                 "glm [0-9.]+, nlohmann/json [0-9.]+, CLI11 [0-9.]+\n"
+                                                 "data: [^\n]+\n"));
+    EXPECT_THAT(r.message, testing::EndsWith("data: " + eng::Resources::Folder().string() + "\n"));
+}
+
+TEST(CommandLine, ABadCommandLineShowsTheUsageAndPointsToHelp) {
+    const app::ParseResult r = Parse({"--bogus"});
+    EXPECT_EQ(r.message, "shiftline: The following argument was not expected: --bogus\n\n" + app::UsageText() +
+                             "Run 'shiftline --help' for what each option does.\n");
+    EXPECT_EQ(app::UsageText().rfind("Usage: shiftline", 0), 0u);
+    EXPECT_THAT(app::UsageText(), testing::EndsWith("shiftline --version | --help\n"));
 }
 
 struct BadCase {
