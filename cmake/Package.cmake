@@ -47,3 +47,27 @@ install(DIRECTORY ${ICONS}/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicol
 install(FILES packaging/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES packaging/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The .deb (scripts/package). Its dependencies are the packages of the shared libraries the
+# program links (found by dpkg-shlibdeps) and of what it opens without linking: the fonts its
+# data links to, and the EGL and GLES libraries that libepoxy loads.
+set(SHIFTLINE_PACKAGE_MAINTAINER "Shiftline developers <maintainers@shiftline.invalid>"
+    CACHE STRING "The Maintainer of the .deb")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME shiftline)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${SHIFTLINE_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drag racing game, one level at a time")
+set(CPACK_PACKAGE_DESCRIPTION
+  "A 3D drag race against a pacer car, played with a finger or the mouse: start lights, an\n"
+  "H-pattern gear gate whose shifts are rated perfect, good or late, nitro from perfect shifts,\n"
+  "an engine that blows when held in the red, a ramp onto one of three stunt tracks where the\n"
+  "nitro is fired, and a run-out to the finish. Each won race moves on to the next level.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libegl1, libgles2")
+include(CPack)
