@@ -12,13 +12,13 @@ namespace eng {
 namespace {
 // Every pose built by any object gets its own stamp.
 uint64_t lastPoseStamp = 0;
-// The pose batch alive now (0: none) and the last one begun.
-uint64_t currentBatch = 0;
+// The last pose batch begun.
 uint64_t lastBatch = 0;
 
 // Equal bits give the same pose. Unlike ==, a -0 written over a 0 is seen, and a NaN left in
-// place does not rebuild the pose at every query. (memcmp: a bit cast compared as an array
-// makes the whole physics step's walk over the track a fifth slower.)
+// place does not rebuild the pose at every query. (memcmp of each part, which the compiler
+// turns into a few loads: a bit cast compared as an array makes the whole physics step's walk
+// over the track a fifth slower.)
 template <class T>
 bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
@@ -122,20 +122,20 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
 }
 
 GameObject::PoseBatch::PoseBatch() {
-    assert(currentBatch == 0 && "pose batches do not nest");
-    currentBatch = ++lastBatch;
+    assert(currentBatch_ == 0 && "pose batches do not nest");
+    currentBatch_ = ++lastBatch;
 }
 
-GameObject::PoseBatch::~PoseBatch() { currentBatch = 0; }
+GameObject::PoseBatch::~PoseBatch() { currentBatch_ = 0; }
 
-const GameObject::WorldPose& GameObject::World() const {
+const GameObject::WorldPose& GameObject::CheckWorld() const {
     static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
-    if (currentBatch != 0 && world_.checkedIn == currentBatch) return world_;
     const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
     const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
-                      SameBits({localPosition, localRotation, localScale}, world_.local);
+                      SameBits(localPosition, world_.local.position) && SameBits(localRotation, world_.local.rotation) &&
+                      SameBits(localScale, world_.local.scale);
     if (!same) BuildWorld(parentPose);
-    world_.checkedIn = currentBatch;
+    world_.checkedIn = currentBatch_;
     return world_;
 }
 

@@ -116,8 +116,14 @@ private:
                       uint8_t hooks);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
-    const WorldPose& World() const;
+    // Checked once in a pose batch, the pose is answered at once for the rest of it.
+    const WorldPose& World() const {
+        return currentBatch_ != 0 && world_.checkedIn == currentBatch_ ? world_ : CheckWorld();
+    }
+    const WorldPose& CheckWorld() const;
     void BuildWorld(const WorldPose* parentPose) const;
+
+    static inline uint64_t currentBatch_ = 0;  // the pose batch alive now; 0 when none
 
     bool activeSelf_ = true;
     bool destroyPending_ = false;

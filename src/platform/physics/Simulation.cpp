@@ -231,6 +231,9 @@ void Simulation::SyncBody(BodyRecord& body) {
 }
 
 void Simulation::SyncOwnObject(ColliderRecord& collider) {
+    // A new box marks the record dirty (it is then rebuilt, not synced), so only the object's
+    // pose can have changed here: most colliders of a track never move.
+    if (collider.Object().PoseStamp() == collider.source.objectPose) return;
     const std::optional<Placement> placement = Moved(collider, nullptr);
     if (!placement) return;
     collider.object->setWorldTransform(PoseOf(*placement));
