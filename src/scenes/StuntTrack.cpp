@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/path/BezierPath.h"
-#include "platform/path/RibbonMesh.h"
+#include "platform/path/RibbonMeshCache.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/PlaySceneCamera.h"
 
@@ -123,8 +123,7 @@ eng::BezierPath* BuildStuntTrack(eng::Scene& scene, eng::GameObject& parent, con
     eng::BezierPath* deckPath = AddPath(scene, track, "deck");
     deckPath->SetAnchors(DeckAnchors(*path, plan, rideHeight));
     deckPath->SetAnchorRolls(std::vector<float>(rolls.begin() + static_cast<long>(plan.deckFrom), rolls.end()));
-    deckPath->Owner().AddComponent<eng::MeshRenderer>(
-        std::make_shared<const eng::Mesh>(eng::RibbonMesh::Build(*deckPath, DECK)), look.deck);
+    deckPath->Owner().AddComponent<eng::MeshRenderer>(eng::RibbonMeshCache::Maker(*deckPath, DECK), look.deck);
     AddPerformOccluders(*deckPath, DECK.width);
     AddPillars(scene, deckPath->Owner(), *deckPath, look, parent.Position().y);
     return path;

@@ -102,6 +102,30 @@ TEST_F(GameScenesTest, TheSoundManagerHasTwoSourcesAndSynthesisedClips) {
     EXPECT_EQ(audio.Owner().OwnerScene(), &world.engine->PersistentScene());
 }
 
+// Nothing draws a headless run, so the stunt decks' ribbons wait to be made at their first draw;
+// the next build of the scene then hands out the same ones.
+TEST_F(GameScenesTest, HeadlessTheDecksAreNotMeshedAndABuildAgainSharesTheirRibbons) {
+    LoadPlay();
+    const auto decks = [&] {
+        std::vector<const eng::MeshRenderer*> out;
+        for (const auto& root : world.engine->ActiveScene().Roots())
+            for (const eng::MeshRenderer* r : root->GetComponentsInChildren<eng::MeshRenderer>(true))
+                if (r->meshMaker) out.push_back(r);
+        return out;
+    };
+    const std::vector<const eng::MeshRenderer*> first = decks();
+    ASSERT_EQ(first.size(), 3u) << "one deck per jump path";
+    for (const eng::MeshRenderer* deck : first) EXPECT_EQ(deck->mesh, nullptr);
+    std::vector<eng::MeshHandle> drawn;
+    for (const eng::MeshRenderer* deck : first) drawn.push_back(deck->DrawnMesh());
+    for (const eng::MeshHandle& mesh : drawn) EXPECT_GT(mesh->positions.size(), 1000u);
+
+    LoadPlay();
+    const std::vector<const eng::MeshRenderer*> again = decks();
+    ASSERT_EQ(again.size(), 3u);
+    for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i]->DrawnMesh(), drawn[i]);
+}
+
 TEST_F(GameScenesTest, TheRewardCoinTemplateWaitsSwitchedOff) {
     LoadPlay();
     eng::GameObject* coin = Object("Canvas").FindChild("FlyCoin");

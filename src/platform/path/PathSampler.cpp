@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/path/CubicBezier.h"
 
@@ -86,6 +87,20 @@ std::vector<ArcPoint> MeasureArc(const Chain& chain) {
     return arc;
 }
 
+// The arc table of the last chain measured: a path is sampled again with other rolls while its
+// points stay (a track levelled after it is laid), and rolls do not change arc length.
+const std::vector<ArcPoint>& MeasureArcOnce(const std::vector<Vec3>& points, const Chain& chain) {
+    static std::vector<Vec3> lastPoints;
+    static std::vector<ArcPoint> lastArc;
+    const bool same = points.size() == lastPoints.size() &&
+                      std::memcmp(points.data(), lastPoints.data(), points.size() * sizeof(Vec3)) == 0;
+    if (!same || lastArc.empty()) {
+        lastArc = MeasureArc(chain);
+        lastPoints = points;
+    }
+    return lastArc;
+}
+
 // The chain parameter at each distance i × spacing, walking the arc table once.
 std::vector<double> EvenParameters(const std::vector<ArcPoint>& arc, size_t count, double spacing) {
     std::vector<double> us(count + 1);
@@ -130,7 +145,7 @@ SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vect
     const Chain chain(points, rolls);
     if (chain.SegmentCount() == 0) return SampledPath({PathSample{points.front()}}, 0.0f);
 
-    const std::vector<ArcPoint> arc = MeasureArc(chain);
+    const std::vector<ArcPoint>& arc = MeasureArcOnce(points, chain);
     const double length = arc.back().distance;
     const size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil(length / maxSpacing)));
     const double spacing = length / static_cast<double>(count);

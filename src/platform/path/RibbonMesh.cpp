@@ -50,10 +50,13 @@ std::vector<Row> StripRows(const std::vector<PathSample>& samples, const Mat4& t
 }  // namespace
 
 Mesh RibbonMesh::Build(const BezierPath& path, const RibbonShape& shape) {
+    return Build(path.Sampled(), glm::inverse(path.Owner().LocalToWorld()), shape);
+}
+
+Mesh RibbonMesh::Build(const SampledPath& sampled, const Mat4& toLocal, const RibbonShape& shape) {
     Mesh mesh;
-    const std::vector<PathSample>& samples = path.Sampled().Samples();
+    const std::vector<PathSample>& samples = sampled.Samples();
     if (samples.size() < 2 || shape.width <= 0.0f) return mesh;
-    const Mat4 toLocal = glm::inverse(path.Owner().LocalToWorld());
     const float half = shape.width * 0.5f;
     const float uvLength = std::max(shape.uvLength, 1e-3f);
     const float h = shape.wallHeight;

@@ -19,6 +19,8 @@ struct RibbonShape {
 class RibbonMesh {
 public:
     static Mesh Build(const BezierPath& path, const RibbonShape& shape);
+    // The same from samples, with the transform from world space into the mesh's space.
+    static Mesh Build(const SampledPath& sampled, const Mat4& toLocal, const RibbonShape& shape);
 };
 
 }  // namespace eng

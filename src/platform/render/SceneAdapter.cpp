@@ -21,7 +21,7 @@ bool BelongsTo(const Component& component, const Engine& engine) {
 
 MeshDraw ToMeshDraw(const MeshRenderer& renderer, const Mat4& world) {
     MeshDraw draw;
-    draw.mesh = renderer.mesh;
+    draw.mesh = renderer.DrawnMesh();
     draw.model = world;
     if (const Material* material = renderer.material.get()) {
         draw.color = Vec4(Vec3(material->color), material->Opacity());
@@ -125,7 +125,7 @@ void SceneAdapter::Take(const Component& component, const Mat4& world, FrameDesc
     switch (KindOf(component)) {
         case Kind::MeshRenderer: {
             const auto& renderer = static_cast<const MeshRenderer&>(component);
-            if (renderer.mesh) frame.meshes.push_back(ToMeshDraw(renderer, world));
+            if (renderer.DrawnMesh()) frame.meshes.push_back(ToMeshDraw(renderer, world));
             break;
         }
         case Kind::ParticleSystem: AddParticles(static_cast<const ParticleSystem&>(component), frame.particles); break;

@@ -2,6 +2,7 @@
 
 #include "platform/path/PathFixture.h"
 #include "platform/path/RibbonMesh.h"
+#include "platform/path/RibbonMeshCache.h"
 
 namespace {
 using eng::Mesh;
@@ -74,6 +75,26 @@ TEST_F(RibbonMeshTest, NothingToBuildGivesAnEmptyMesh) {
     EXPECT_TRUE(RibbonMesh::Build(*path, RibbonShape{0.0f, 1.0f, 1.0f}).positions.empty());
     path->SetAnchors({});
     EXPECT_TRUE(RibbonMesh::Build(*path, RibbonShape{}).indices.empty());
+}
+
+// A maker's ribbon is the one Build gives when the maker is made, whenever it is asked for;
+// one made from the same samples in the same place with the same cross-section is shared.
+TEST_F(RibbonMeshTest, AMakersRibbonIsTheOneBuiltWhenItWasMadeAndIsShared) {
+    path->SetAnchors({{0, 0, 0}, {2, 1, 30}, {0, 0, 60}});
+    const RibbonShape deck{7.0f, 0.6f, 4.0f};
+    const Mesh now = RibbonMesh::Build(*path, deck);
+    const eng::MeshMaker maker = eng::RibbonMeshCache::Maker(*path, deck);
+    const eng::MeshMaker same = eng::RibbonMeshCache::Maker(*path, deck);
+    const eng::MeshMaker narrower = eng::RibbonMeshCache::Maker(*path, RibbonShape{5.0f, 0.6f, 4.0f});
+    track->localPosition = Vec3(0, 5, 0);
+    path->SetAnchors({{0, 0, 0}, {0, 0, 10}});
+
+    const eng::MeshHandle made = maker();
+    EXPECT_EQ(made->positions, now.positions);
+    EXPECT_EQ(made->indices, now.indices);
+    EXPECT_EQ(same(), made);
+    EXPECT_NE(narrower(), made);
+    EXPECT_NE(eng::RibbonMeshCache::Maker(*path, deck)(), made) << "the path as it is now is another ribbon";
 }
 
 }  // namespace
