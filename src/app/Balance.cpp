@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/GameDataError.h"
+#include "flow/GameManager.h"
 #include "platform/store/Resources.h"
 
 namespace app {
@@ -25,11 +26,6 @@ public:
     AssetsScope& operator=(const AssetsScope&) = delete;
     ~AssetsScope() { eng::Resources::SetFolder({}); }
 };
-
-int GearsOf(const GameData& table, int level) {
-    const auto car = table.carDatesDict.find(level);
-    return car != table.carDatesDict.end() ? car->second.GradeCount : table.carDatas.front().GradeCount;
-}
 
 // Every row goes to the terminal and, with --csv, to the file, as soon as its race is over.
 class BalanceOutput {
@@ -69,8 +65,8 @@ std::vector<BalanceLevel> ReadBalanceLevels(const std::string& assets) {
     table.Validate(eng::Resources::FileFor(TABLE).string());
     std::vector<BalanceLevel> levels;
     // Level numbers start at 1; a record below that is never raced.
-    for (const auto& [id, level] : table.levelDict)
-        if (id >= 1) levels.push_back({id, GearsOf(table, id)});
+    for (const auto& [id, record] : table.levelDict)
+        if (id >= 1) levels.push_back({id, GameManager::PickCar(table, record.id).GradeCount});
     return levels;
 }
 

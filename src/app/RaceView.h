@@ -20,7 +20,7 @@ struct RaceView {
     int gear = 0;        // engaged gear, 0 neutral
     int gearCount = 0;   // forward gears of the race's car
     int nitroCharges = 0;
-    // The configuration table with the per-gear speed bands (carRankDatasDict).
+    // The configuration table with the per-gear speed bands (GearBands).
     const GameData* table = nullptr;
 };
 

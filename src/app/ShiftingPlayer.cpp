@@ -28,11 +28,10 @@ void ShiftingPlayer::Race(const RaceView& view, HudPresser& hud) {
 
 void ShiftingPlayer::ShiftUp(const RaceView& view, HudPresser& hud) const {
     if (!view.table || view.gear >= view.gearCount) return;
-    const auto& bands = view.table->carRankDatasDict;
-    const auto leaving = bands.find(view.gear);
-    const auto next = bands.find(view.gear + 1);
-    if (leaving == bands.end() || next == bands.end()) return;
-    if (rule_(view.speed, leaving->second, next->second)) hud.Press(GearControl(view.gear + 1));
+    const CarRankData* leaving = view.table->GearBands(view.gear);
+    const CarRankData* next = view.table->GearBands(view.gear + 1);
+    if (!leaving || !next) return;
+    if (rule_(view.speed, *leaving, *next)) hud.Press(GearControl(view.gear + 1));
 }
 
 }  // namespace app

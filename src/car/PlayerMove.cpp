@@ -22,12 +22,13 @@
 
 namespace {
 constexpr const char* EXPLOSION_CLIP = "car_explotion";
-constexpr int BAND_COUNT = 4;
 // The revving shake at the lights: half a degree about the up axis, renewed every frame.
 const eng::Vec3 REV_SHAKE_STRENGTH{0.0f, 0.5f, 0.0f};
 constexpr int REV_SHAKE_VIBRATO = 1;
 constexpr float REV_SHAKE_RANDOMNESS = 90.0f;
 
+// The gear's speed bands, or null when the table has no usable record for it.
+const CarRankData* BandsOf(CarCurGrade gear) { return G::dc.GearBands(static_cast<int>(gear)); }
 }  // namespace
 
 void PlayerMove::Start() {
@@ -55,27 +56,20 @@ void PlayerMove::Update() {
     GameReady();
 }
 
-const CarRankData* PlayerMove::RankOf(CarCurGrade grade) {
-    if (!G::dc.gd) return nullptr;
-    const auto& bands = G::dc.gd->carRankDatasDict;
-    const auto found = bands.find(static_cast<int>(grade));
-    if (found == bands.end() || found->second.acceleration.size() < BAND_COUNT) return nullptr;
-    return &found->second;
-}
-
 void PlayerMove::SetAimAcceleration(float velocity) {
     if (carCurGrade == CarCurGrade::Grade_0) return;
-    const CarRankData* r = RankOf(carCurGrade);
+    const CarRankData* r = BandsOf(carCurGrade);
     if (!r) return;
     const float s = velocity * speedCurve;
-    const float starts[BAND_COUNT] = {r->minSpeed, r->minIncreaseSpeed, r->minRightSwitchSpeed, r->maxRightSwitchSpeed};
+    const float starts[CarRankData::BAND_COUNT] = {r->minSpeed, r->minIncreaseSpeed, r->minRightSwitchSpeed,
+                                                   r->maxRightSwitchSpeed};
     // Below minSpeed no band matches and the factor of the previous choice stays.
-    for (size_t band = 0; band < BAND_COUNT; ++band)
+    for (size_t band = 0; band < CarRankData::BAND_COUNT; ++band)
         if (s >= starts[band]) aimAcceleration = r->acceleration[band];
 }
 
 float PlayerMove::VelocityLimit(float drive) {
-    const CarRankData* r = RankOf(carCurGrade);
+    const CarRankData* r = BandsOf(carCurGrade);
     const float s = rg ? glm::length(rg->Velocity()) * speedCurve : 0.0f;
     const bool cut = carCurGrade == CarCurGrade::Grade_0 || !r || s >= r->maxSpeed;
     SetDampingOnWheels(!cut);
@@ -101,7 +95,7 @@ void PlayerMove::OverHeatJudge() {
     const float dt = eng::Time::DeltaTime();
     if (overheated > 0.0f) overheated -= dt;
     bool isShow = false;
-    const CarRankData* r = RankOf(carCurGrade);
+    const CarRankData* r = BandsOf(carCurGrade);
     const bool belowTop = static_cast<int>(carCurGrade) != Reach::GradeCount();
     if (r && belowTop && speed > r->maxRightSwitchSpeed + OVERHEAT_MARGIN && Reach::InPhase(GamePhase::Play)) {
         // Twice the drain rate: over the limit the gauge gains a net dt per frame.
@@ -133,7 +127,7 @@ void PlayerMove::ShowTailAndDust() {
     if (!Reach::InPhase(GamePhase::Play)) return;
     Player* car = Reach::Car();
     if (!car) return;
-    const CarRankData* top = RankOf(CarCurGrade::Grade_6);
+    const CarRankData* top = BandsOf(CarCurGrade::Grade_6);
     if (carCurGrade == CarCurGrade::Grade_6 && top && speed >= top->minRightSwitchSpeed)
         car->ShowWheelDust();
     else
@@ -173,9 +167,9 @@ bool PlayerMove::ChangeCarCurGrade(int index) {
 
 bool PlayerMove::IsChangeCarCurGradeFail() {
     if (carCurGrade == CarCurGrade::Grade_0) return true;
-    const CarRankData* next = RankOf(carCurGrade);
+    const CarRankData* next = BandsOf(carCurGrade);
     // A gear the table does not describe cannot be driven: it is refused like one too fast for the car.
-    if (!next || speed < next->minSpeed) {
+    if (!next || !next->AcceptsShiftAt(speed)) {
         carCurGrade = CarCurGrade::Grade_0;
         return false;
     }

@@ -76,8 +76,6 @@ private:
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
     eng::Animator* BodyModelAnimator() const;
-    // The gear's speed bands, or null when the table has no usable record for it.
-    static const CarRankData* RankOf(CarCurGrade grade);
 
     eng::TweenHandle revShake_;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace eng {
@@ -10,6 +11,8 @@ class RecordReader;
 // maxRightSwitchSpeed; [minRightSwitchSpeed, maxRightSwitchSpeed] is the right-switch window
 // and the drive is cut at maxSpeed.
 struct CarRankData {
+    static constexpr size_t BAND_COUNT = 4;  // the acceleration factors a gear drives from
+
     int Grade = 0;
     float minSpeed = 0.0f;
     float minIncreaseSpeed = 0.0f;
@@ -19,4 +22,6 @@ struct CarRankData {
     std::vector<float> acceleration;
 
     void ReadFields(eng::RecordReader& reader);
+    // Whether a shift into this gear at `speed` km/h is accepted: not below its minSpeed.
+    bool AcceptsShiftAt(float speed) const { return speed >= minSpeed; }
 };

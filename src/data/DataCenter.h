@@ -26,6 +26,9 @@ public:
     bool UseItem(const std::string& itemKey, int amount);
     // Amounts stop at the 32-bit limits instead of wrapping round.
     void AddItem(const std::string& itemKey, int amount);
+    // The speed bands of gear `gear` in the loaded table (GameData::GearBands); null before
+    // the first Load().
+    const CarRankData* GearBands(int gear) const { return gd ? gd->GearBands(gear) : nullptr; }
     bool HasEnoughMoney(int amount) const;
     int GetMoney() const;
     void AddMoney(int amount);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr size_t BAND_COUNT = 4;
-
 std::string Text(float value) {
     char text[32];
     return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
@@ -39,6 +37,12 @@ void GameData::Init() {
     for (const Multiple& multiple : multiples) multiplesDict[multiple.id] = multiple;
 }
 
+const CarRankData* GameData::GearBands(int gear) const {
+    const auto found = carRankDatasDict.find(gear);
+    if (found == carRankDatasDict.end() || found->second.acceleration.size() < CarRankData::BAND_COUNT) return nullptr;
+    return &found->second;
+}
+
 LevelData GameData::GetLevelData(int curLevel) const {
     if (curLevel >= 1 && static_cast<size_t>(curLevel) <= levels.size()) return levels[curLevel - 1];
     return FakeLevelData(curLevel);
@@ -57,7 +61,7 @@ void GameData::ValidateBands(const std::string& file) const {
     for (size_t i = 0; i < carRankDatas.size(); ++i) {
         const CarRankData& rank = carRankDatas[i];
         const std::string at = Element("carRankDatas", i) + ".";
-        if (rank.acceleration.size() < BAND_COUNT) {
+        if (rank.acceleration.size() < CarRankData::BAND_COUNT) {
             throw GameDataError(file, at + "acceleration",
                                 "has " + std::to_string(rank.acceleration.size()) + " values, needs at least 4");
         }

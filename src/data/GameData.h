@@ -30,6 +30,9 @@ struct GameData {
     // levels, adsConfig (with retryAdSeq), carRankDatas, carDatas and multiples are required.
     void ReadFields(eng::RecordReader& reader);
     void Init();
+    // The speed bands of gear `gear`, or null when the table has no record for it or the record
+    // lacks one of the four acceleration factors the gear drives from. Needs Init() first.
+    const CarRankData* GearBands(int gear) const;
     // The level at position curLevel - 1, or FakeLevelData when there is none.
     LevelData GetLevelData(int curLevel) const;
     // A level record with every field 0.

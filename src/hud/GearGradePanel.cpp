@@ -27,15 +27,6 @@ void ShowPopup(int index) {
 }
 }  // namespace
 
-// ---- the game's side ----------------------------------------------------------------------
-
-const CarRankData* GearGradePanel::Bands(int grade) {
-    if (!G::dc.gd) return nullptr;
-    const auto& bands = G::dc.gd->carRankDatasDict;
-    const auto found = bands.find(grade);
-    return found == bands.end() ? nullptr : &found->second;
-}
-
 // ---- showing and hiding -------------------------------------------------------------------
 
 void GearGradePanel::Start() {
@@ -90,8 +81,8 @@ void GearGradePanel::GearClick(int index) {
 ShiftRating GearGradePanel::RightGearGrade(int index) {
     const PlayerMove* move = Reach::GearModel();
     if (!move || index == 0 || move->carCurGrade == CarCurGrade::Grade_0) return ShiftRating::None;
-    const CarRankData* left = Bands(static_cast<int>(move->carCurGrade));
-    const ShiftRating rating = RateShift(move->speed, left, Bands(index));
+    const CarRankData* left = G::dc.GearBands(static_cast<int>(move->carCurGrade));
+    const ShiftRating rating = RateShift(move->speed, left, G::dc.GearBands(index));
     switch (rating) {
         case ShiftRating::Perfect:
             AddnNitogenNumText();
@@ -185,7 +176,7 @@ void GearGradePanel::HideGuide() {
 void GearGradePanel::GuideRule(float value) {
     const PlayerMove* move = Reach::GearModel();
     if (!move || move->carCurGrade == CarCurGrade::Grade_0) return;
-    const CarRankData* bands = Bands(static_cast<int>(move->carCurGrade));
+    const CarRankData* bands = G::dc.GearBands(static_cast<int>(move->carCurGrade));
     if (!bands) return;
     if (guideIndex <= LAST_GUIDED_INDEX && value >= bands->minRightSwitchSpeed)
         ShowGuide();

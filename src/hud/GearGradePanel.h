@@ -13,7 +13,6 @@ class Image;
 class RectTransform;
 class Text;
 }  // namespace eng
-struct CarRankData;
 
 // The player's gear lever and race gauges. The lever is an H gate: the player picks a slot,
 // the panel rates the shift against the window of the gear being left (popup, nitro charge for
@@ -133,5 +132,4 @@ private:
 
     float playerProgress_ = 0.0f;
 
-    static const CarRankData* Bands(int grade);
 };

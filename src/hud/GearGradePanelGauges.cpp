@@ -8,6 +8,7 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
+#include "flow/G.h"
 #include "flow/GameManager.h"
 #include "flow/Reach.h"
 #include "hud/RevNeedle.h"
@@ -60,7 +61,7 @@ void GearGradePanel::SetPointer(float value) {
     const PlayerMove* move = Reach::GearModel();
     if (!move || !pointer) return;
     const CarCurGrade engaged = move->carCurGrade == CarCurGrade::Grade_0 ? carLastGrade : move->carCurGrade;
-    const CarRankData* bands = Bands(static_cast<int>(engaged));
+    const CarRankData* bands = G::dc.GearBands(static_cast<int>(engaged));
     if (!bands) return;
     const eng::Quat target = hud::NeedleRotation(hud::NeedleFraction(value, *bands));
     TurnNeedleToward(target, std::min(1.0f, NEEDLE_RATE * eng::Time::FrameDeltaTime()));

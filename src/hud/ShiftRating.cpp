@@ -4,7 +4,7 @@
 
 ShiftRating RateShift(float speed, const CarRankData* left, const CarRankData* entered) {
     if (!entered || !left) return ShiftRating::None;
-    if (speed < entered->minSpeed) return ShiftRating::None;
+    if (!entered->AcceptsShiftAt(speed)) return ShiftRating::None;
     if (speed >= left->minRightSwitchSpeed && speed <= left->maxRightSwitchSpeed) return ShiftRating::Perfect;
     if (speed >= left->minSpeed && speed <= left->minRightSwitchSpeed) return ShiftRating::Good;
     if (speed >= left->maxRightSwitchSpeed) return ShiftRating::Late;

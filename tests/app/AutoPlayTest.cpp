@@ -20,6 +20,7 @@ CarRankData Band(int grade, float minSpeed, float minRight, float maxRight) {
     band.minRightSwitchSpeed = minRight;
     band.maxRightSwitchSpeed = maxRight;
     band.maxSpeed = maxRight + 20.0f;
+    band.acceleration = {4.0f, 3.0f, 2.0f, 1.0f};  // a gear the table can drive
     return band;
 }
 
