@@ -76,7 +76,9 @@ TEST_F(CameraZoomTest, ANitroAroundAnySetPieceEndsOnThatSetPiecesPose) {
         {"side view", [](CameraManage& c) { c.ShowCarSideCamera(); }, {3.7f, 3.21f, -6.4f}, {11.0f, -20.0f, 2.0f}},
         {"perform view", [](CameraManage& c) { c.PerformCamera(); }, {14.7f, 8.4f, -2.7f}, {24.0f, -65.1f, 4.8f}},
         {"end view", [](CameraManage& c) { c.GameEndCamera(); }, {3.34f, 10.0f, -17.38f}, {25.67f, -11.5f, 0.0f}},
-        {"start glide", [](CameraManage& c) { c.GameStartCamera(2.0f, false); }, {8.44f, 1.39f, 7.61f},
+        {"start glide",
+         [](CameraManage& c) { c.GameStartCamera(2.0f, false); },
+         {8.44f, 1.39f, 7.61f},
          {2.78f, -111.0f, 0.0f}},
     };
     const Vec3 chase = Camera().localPosition;

@@ -31,9 +31,9 @@ struct Route {
 // When the test player presses nitro in the perform stretch and after the finish.
 struct NitroTiming {
     const char* name;
-    double performAt;   // s after the perform marker; < 0: not then
-    double finishAt;    // s after the finish; < 0: not then
-    double every = 0.0; // > 0: again this often until the nitro panel goes
+    double performAt;    // s after the perform marker; < 0: not then
+    double finishAt;     // s after the finish; < 0: not then
+    double every = 0.0;  // > 0: again this often until the nitro panel goes
 };
 
 // Failure messages name the cases rather than dump their bytes.
@@ -47,11 +47,8 @@ const Route ROUTES[] = {
 };
 
 const NitroTiming TIMINGS[] = {
-    {"in_the_perform_glide", 0.05, -1.0},
-    {"mashed_to_the_end", 0.0, -1.0, 0.3},
-    {"at_the_finish", -1.0, 0.0},
-    {"in_the_end_hold", -1.0, 0.45},
-    {"as_the_panel_goes", -1.0, 0.75},
+    {"in_the_perform_glide", 0.05, -1.0}, {"mashed_to_the_end", 0.0, -1.0, 0.3}, {"at_the_finish", -1.0, 0.0},
+    {"in_the_end_hold", -1.0, 0.45},      {"as_the_panel_goes", -1.0, 0.75},
 };
 
 // The car body's box around the body pivot, in the pivot's frame: 1.8 m wide, 4.2 m long,
@@ -62,8 +59,7 @@ const Vec3 CAR_CORNER_MAX{0.9f, 0.5f, 2.1f};
 constexpr float PORTRAIT = 540.0f / 960.0f;
 constexpr float LANDSCAPE = 1280.0f / 720.0f;
 
-class VictoryFramingTest : public RaceSceneWorld,
-                           public ::testing::WithParamInterface<std::tuple<Route, NitroTiming>> {
+class VictoryFramingTest : public RaceSceneWorld, public ::testing::WithParamInterface<std::tuple<Route, NitroTiming>> {
 protected:
     VictoryFramingTest() : RaceSceneWorld(std::get<0>(GetParam()).level) {}
 

@@ -29,7 +29,9 @@ protected:
         world.ui.Frame();
     }
 
-    static Toast* View() { return Engine::Current().Find(ToastManager::CANVAS_NAME)->FindChild("Toast")->GetComponent<Toast>(); }
+    static Toast* View() {
+        return Engine::Current().Find(ToastManager::CANVAS_NAME)->FindChild("Toast")->GetComponent<Toast>();
+    }
     static bool Hidden() { return !View()->Owner().ActiveSelf(); }
     static float Alpha() { return View()->cg->Alpha(); }
 
@@ -81,14 +83,16 @@ TEST_F(ToastTest, ASecondShowReplacesTheTextAndEndsWithTheFirst) {
 
 TEST_F(ToastTest, AfterASceneLoadTheNewScenesViewIsUsed) {
     ToastManager::Show("in A", 1.0f);
-    Toast* first = View();
+    // A weak reference, not an address: the new view may well take the old one's memory.
+    const Ref<Toast> first(View());
     world.ui.engine.LoadScene("B");
     world.ui.Frame();
-    EXPECT_FALSE(ToastManager::curToast);  // the cached view went with scene A
+    EXPECT_FALSE(first);                   // scene A's view is gone
+    EXPECT_FALSE(ToastManager::curToast);  // and the cached lookup with it
 
     ToastManager::Show("in B", 1.0f);
 
-    EXPECT_NE(View(), first);
+    ASSERT_TRUE(ToastManager::curToast);
     EXPECT_EQ(ToastManager::curToast.get(), View());
     EXPECT_FALSE(Hidden());
     EXPECT_EQ(View()->toastText->text, "in B");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RenderSupport.h"
+#include "SkipOrFail.h"
 #include "app/Runner.h"
 #include "platform/StoreTempFolder.h"
 
@@ -14,13 +15,12 @@ namespace {
 // A headless run asked for a screenshot draws offscreen, only for that frame, and goes on.
 TEST(HeadlessScreenshot, IsWrittenAsAPngAndTheRunEndsNormally) {
     // The shared window keeps the GL driver loaded while the run opens and closes its own.
-    if (!rendertest::SharedGpu().renderer) GTEST_SKIP() << rendertest::SharedGpu().problem;
+    if (!rendertest::SharedGpu().renderer) SKIP_OR_FAIL() << rendertest::SharedGpu().problem;
     StoreTempFolder folder;
     const std::string shot = (folder.Path() / "start.png").string();
     const std::string data = (folder.Path() / "data").string();
-    std::vector<std::string> args{"shiftline",    "--headless", "--quiet",       "--data-dir", data,
-                                  "--max-seconds", "0.5",       "--screenshot", shot,         "--screenshot-at",
-                                  "0.2"};
+    std::vector<std::string> args{"shiftline", "--headless",   "--quiet", "--data-dir",      data, "--max-seconds",
+                                  "0.5",       "--screenshot", shot,      "--screenshot-at", "0.2"};
     std::vector<const char*> argv;
     for (const std::string& a : args) argv.push_back(a.c_str());
     std::ostringstream out;

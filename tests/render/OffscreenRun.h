@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "SkipOrFail.h"
 #include "platform/core/Engine.h"
 #include "platform/render/WindowService.h"
 
@@ -40,7 +41,7 @@ private:
 
 // Skips the test cleanly where no offscreen ES 3.0 window can be had.
 #define REQUIRE_RUN(run) \
-    if (!(run).Ready()) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << (run).Problem()
+    if (!(run).Ready()) SKIP_OR_FAIL() << "no offscreen OpenGL ES 3.0: " << (run).Problem()
 
 // Unloading the GL driver when the last window closes trips the leak checker on the driver's
 // own memory, so a test that opens and closes windows first keeps the offscreen video system

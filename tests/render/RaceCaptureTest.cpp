@@ -7,6 +7,7 @@
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
+#include "SkipOrFail.h"
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
 #include "app/EngineServices.h"
@@ -174,8 +175,8 @@ void ExpectCarOnScreen(CapturedRace& race, const PixelImage& picture, const std:
     ASSERT_TRUE(at) << "the car is behind the camera at " << moment;
     ASSERT_TRUE(at->x > 0 && at->x < picture.width && at->y > 0 && at->y < picture.height)
         << "the car projects off screen at " << moment << ": " << at->x << ", " << at->y;
-    const PixelImage empty =
-        race.Redrawn([&](FrameDesc& frame) { std::erase_if(frame.meshes, [&](const MeshDraw& m) { return OnTheCar(m, car); }); });
+    const PixelImage empty = race.Redrawn(
+        [&](FrameDesc& frame) { std::erase_if(frame.meshes, [&](const MeshDraw& m) { return OnTheCar(m, car); }); });
     const int half = picture.width / 40;
     const Region around{static_cast<int>(at->x) - half, static_cast<int>(at->y) - half, static_cast<int>(at->x) + half,
                         static_cast<int>(at->y) + half};
@@ -237,7 +238,7 @@ void CheckVictoryPanel(CapturedRace& race, const PixelImage& victory) {
 
 TEST(RaceCapture, PerfectRaceShowsStartStripPerformAndVictory) {
     // The shared window keeps the GL driver loaded while the race opens and closes its own.
-    if (!rendertest::SharedGpu().renderer) GTEST_SKIP() << rendertest::SharedGpu().problem;
+    if (!rendertest::SharedGpu().renderer) SKIP_OR_FAIL() << rendertest::SharedGpu().problem;
     CapturedRace race;
     ASSERT_TRUE(race.RunUntil([] { return Canvas::FindControlOnAny("start").has_value(); }));
     race.Seconds(0.5);
@@ -246,9 +247,8 @@ TEST(RaceCapture, PerfectRaceShowsStartStripPerformAndVictory) {
     ExpectCarOnScreen(race, start, "the start");
 
     race.Play();
-    ASSERT_TRUE(race.RunUntil([] {
-        return InPhase(GamePhase::Play) && Game().playerMove->carCurGrade >= CarCurGrade::Grade_3;
-    }));
+    ASSERT_TRUE(race.RunUntil(
+        [] { return InPhase(GamePhase::Play) && Game().playerMove->carCurGrade >= CarCurGrade::Grade_3; }));
     const PixelImage strip = race.Capture("race_capture_strip");
     CheckGearGate(race, strip);
     ExpectCarOnScreen(race, strip, "mid-strip");
@@ -283,7 +283,7 @@ struct WindowCase {
 class EndOfAWin : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(EndOfAWin, ShowsTheCarUpToTheVictoryPanelAfterANitroAtTheFinish) {
-    if (!rendertest::SharedGpu().renderer) GTEST_SKIP() << rendertest::SharedGpu().problem;
+    if (!rendertest::SharedGpu().renderer) SKIP_OR_FAIL() << rendertest::SharedGpu().problem;
     const WindowCase& window = GetParam();
     CapturedRace race(window.width, window.height);
     ASSERT_TRUE(race.RunUntil([] { return Canvas::FindControlOnAny("start").has_value(); }));

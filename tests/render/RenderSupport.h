@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "SkipOrFail.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 
@@ -32,5 +33,5 @@ eng::FrameDesc BoxScene(const eng::MeshHandle& box, const eng::MeshHandle& marke
 // again, since a window-service test of the same program may have made its own.
 #define REQUIRE_GPU(gpu)                                                      \
     auto& gpu = rendertest::SharedGpu();                                      \
-    if (!gpu.renderer) GTEST_SKIP() << "no OpenGL ES 3.0: " << gpu.problem; \
+    if (!gpu.renderer) SKIP_OR_FAIL() << "no OpenGL ES 3.0: " << gpu.problem; \
     gpu.window->MakeCurrent()

@@ -5,6 +5,7 @@
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
+#include "SkipOrFail.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Log.h"
 #include "platform/fx/Camera.h"
@@ -64,7 +65,8 @@ void BuildBoxStage(Scene& scene, BoxStage& stage) {
     Image* green = AddElement(*canvas, "Badge", Vec2(40.0f, 1700.0f), Vec2(300.0f, 160.0f))->AddComponent<Image>();
     green->sprite.name = "white";
     green->SetColor(Vec4(0.1f, 0.9f, 0.2f, 1.0f));
-    AddElement(*canvas, "Panel", Vec2(140.0f, 80.0f), Vec2(800.0f, 200.0f))->AddComponent<Image>()->sprite.name = "panel";
+    AddElement(*canvas, "Panel", Vec2(140.0f, 80.0f), Vec2(800.0f, 200.0f))->AddComponent<Image>()->sprite.name =
+        "panel";
     Text* caption = AddElement(*canvas, "Caption", Vec2(140.0f, 80.0f), Vec2(800.0f, 200.0f))->AddComponent<Text>();
     caption->text = "SPEED 188";
     caption->fontSize = 110.0f;
@@ -224,8 +226,8 @@ TEST(WindowService, ScreenshotIsWrittenOnceAndFailuresAreReported) {
     run.Window().RequestScreenshot(nowhere);
     run.Frames(1);
     EXPECT_EQ(run.Window().LastScreenshotError(), "cannot write " + nowhere);
-    EXPECT_EQ(LogSink::TakeCapture(),
-              (std::vector<std::string>{"screenshot written to " + path, "screenshot failed: cannot write " + nowhere}));
+    EXPECT_EQ(LogSink::TakeCapture(), (std::vector<std::string>{"screenshot written to " + path,
+                                                                "screenshot failed: cannot write " + nowhere}));
 }
 
 TEST(WindowService, HeadlessScreenshotModeDrawsOnlyTheFramesAskedFor) {
@@ -245,7 +247,7 @@ TEST(WindowService, FatalMessageShowsNothingWithoutADisplay) {
     Engine engine;
     OffscreenRun run(engine);
     REQUIRE_RUN(run);
-    if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") GTEST_SKIP() << "a display is in use";
+    if (std::string(SDL_GetCurrentVideoDriver()) != "offscreen") SKIP_OR_FAIL() << "a display is in use";
     EXPECT_FALSE(ShowFatalMessage("Shiftline", "no OpenGL ES 3.0"));
 }
 
@@ -256,7 +258,7 @@ TEST(WindowService, OpenSaysWhichPartFailed) {
     std::string error;
     WindowFailure failure = WindowFailure::None;
     EXPECT_EQ(WindowService::Open(config, &error, &failure), nullptr);
-    if (failure == WindowFailure::Window) GTEST_SKIP() << "no offscreen OpenGL ES 3.0: " << error;
+    if (failure == WindowFailure::Window) SKIP_OR_FAIL() << "no offscreen OpenGL ES 3.0: " << error;
     EXPECT_EQ(failure, WindowFailure::Renderer);
     EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos) << error;
 }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SkipOrFail.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
@@ -11,7 +12,7 @@ namespace {
 // SDL's event queue without a window: events are pushed as the window system would.
 struct SdlEvents : ::testing::Test {
     void SetUp() override {
-        if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) SKIP_OR_FAIL() << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     void TearDown() override { SDL_Quit(); }

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "SkipOrFail.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -15,7 +16,7 @@ void PushKey(SDL_Keycode key) {
 }
 
 TEST(KeyboardShortcut, TapsTheControlLikeAFinger) {
-    if (SDL_Init(SDL_INIT_EVENTS) != 0) GTEST_SKIP() << SDL_GetError();
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) SKIP_OR_FAIL() << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     {
         UiTestScene s;
