@@ -22,25 +22,32 @@ bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
-// FNV-1a over the bytes.
-void Mix(uint64_t& hash, const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+// The floats' bits, four bytes at a time (a lookup hashes every point of a track).
+void Mix(uint64_t& hash, const float* values, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t bits;
+        std::memcpy(&bits, &values[i], sizeof(bits));
+        hash = (hash ^ bits) * 0x100000001b3ull;
+        hash ^= hash >> 29;
+    }
 }
 
-uint64_t HashOf(const Key& key) {
+uint64_t HashOf(const std::vector<Vec3>& points, const std::vector<float>& rolls, const Vec3& startUp,
+                float maxSpacing) {
+    static_assert(sizeof(Vec3) == 3 * sizeof(float));
     uint64_t hash = 14695981039346656037ull;
-    Mix(hash, key.points.data(), key.points.size() * sizeof(Vec3));
-    Mix(hash, key.rolls.data(), key.rolls.size() * sizeof(float));
-    Mix(hash, &key.startUp, sizeof(Vec3));
-    Mix(hash, &key.maxSpacing, sizeof(float));
+    Mix(hash, &points.data()->x, 3 * points.size());
+    Mix(hash, rolls.data(), rolls.size());
+    Mix(hash, &startUp.x, 3);
+    Mix(hash, &maxSpacing, 1);
     return hash;
 }
 
-bool SameKey(const Key& a, const Key& b) {
-    return a.hash == b.hash && std::memcmp(&a.startUp, &b.startUp, sizeof(Vec3)) == 0 &&
-           std::memcmp(&a.maxSpacing, &b.maxSpacing, sizeof(float)) == 0 && SameBits(a.points, b.points) &&
-           SameBits(a.rolls, b.rolls);
+bool Matches(const Key& key, uint64_t hash, const std::vector<Vec3>& points, const std::vector<float>& rolls,
+             const Vec3& startUp, float maxSpacing) {
+    return key.hash == hash && std::memcmp(&key.startUp, &startUp, sizeof(Vec3)) == 0 &&
+           std::memcmp(&key.maxSpacing, &maxSpacing, sizeof(float)) == 0 && SameBits(key.points, points) &&
+           SameBits(key.rolls, rolls);
 }
 
 struct Entry {
@@ -68,17 +75,16 @@ void Trim() {
 
 std::shared_ptr<const SampledPath> SampleCache::Sample(const std::vector<Vec3>& points, const std::vector<float>& rolls,
                                                        const Vec3& startUp, float maxSpacing) {
-    Key key{points, rolls, startUp, maxSpacing, 0};
-    key.hash = HashOf(key);
+    const uint64_t hash = HashOf(points, rolls, startUp, maxSpacing);
     std::list<Entry>& entries = Entries();
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (!SameKey(it->key, key)) continue;
+        if (!Matches(it->key, hash, points, rolls, startUp, maxSpacing)) continue;
         entries.splice(entries.begin(), entries, it);
         return it->samples;
     }
     auto samples = std::make_shared<const SampledPath>(PathSampler::Sample(points, rolls, startUp, maxSpacing));
     keptSamples += samples->Samples().size();
-    entries.push_front(Entry{std::move(key), samples});
+    entries.push_front(Entry{Key{points, rolls, startUp, maxSpacing, hash}, samples});
     Trim();
     return samples;
 }
