@@ -34,6 +34,8 @@ void BM_FindControlOnAny(benchmark::State& state) {
 void BM_PlaySceneFrame(benchmark::State& state) {
     HeadlessGame& game = PlayScene();
     for (auto _ : state) game.Frame();
+    state.counters["kept_sample_sets"] = static_cast<double>(eng::SampleCache::KeptSets());
+    state.counters["kept_samples"] = static_cast<double>(eng::SampleCache::KeptSamples());
 }
 
 void BM_RaycastOverTheTrack(benchmark::State& state) {

@@ -149,6 +149,7 @@ void BM_RaceFrames(benchmark::State& state) {
 // and building the scenes stay out of the time.
 BENCHMARK(BM_RaceFrames)
     ->Args({540, 960})
+    ->Args({720, 1280})
     ->Args({1080, 1920})
     ->Iterations(1)
     ->UseManualTime()

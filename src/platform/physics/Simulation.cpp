@@ -23,6 +23,14 @@ void EraseRecord(std::vector<std::unique_ptr<T>>& records, const T* record) {
 btTransform PoseOf(const Placement& placement) { return ToBt(placement.position, placement.rotation); }
 }  // namespace
 
+btDefaultCollisionConstructionInfo Simulation::SmallPools() {
+    constexpr int POOL = 128;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = POOL;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = POOL;
+    return info;
+}
+
 Simulation::Simulation() {
     world_.setGravity(ToBt(PhysicsWorld::GRAVITY));
     // Static colliders sleep and only ever move when we move them (and update them then).

@@ -54,6 +54,10 @@ public:
     size_t CollisionObjectCount() const;
 
 private:
+    // Bullet's default pools hold 4,096 contact manifolds and collision algorithms, some 4 MB
+    // written through at start; a race has a few dozen at once. Past a pool, Bullet takes
+    // memory from the heap, so nothing is lost but that memory.
+    static btDefaultCollisionConstructionInfo SmallPools();
     void Prepare();
     void ResolveAttachments();
     BodyRecord* FindBody(const GameObject& object) const;
@@ -68,7 +72,7 @@ private:
     void RemoveOwnObject(ColliderRecord& collider);
     void WriteBack(BodyRecord& body);
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{SmallPools()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -36,6 +36,24 @@ size_t DriveHash() {
 
 TEST(PhysicsLifecycle, SameDriveGivesBitIdenticalPoses) { EXPECT_EQ(DriveHash(), DriveHash()); }
 
+// More boxes resting at once than the world keeps contacts for in its pools: every one still
+// lands and stays on the ground.
+TEST(PhysicsLifecycle, MoreRestingBoxesThanItsContactPoolsAllStayOnTheGround) {
+    constexpr int BOXES = 300;
+    TestWorld world([](eng::Scene& scene) {
+        BuildStrip(scene);
+        for (int i = 0; i < BOXES; ++i) {
+            eng::BoxCollider* box =
+                AddBox(scene, "Box" + std::to_string(i),
+                       Vec3(static_cast<float>(i % 20) * 2.0f - 19.0f, 1.0f, static_cast<float>(i / 20) * 2.0f + 10.0f),
+                       Vec3(1.0f));
+            box->Owner().AddComponent<eng::RigidBody>();
+        }
+    });
+    world.Run(3.0);
+    for (int i = 0; i < BOXES; ++i) EXPECT_NEAR(world.Object("Box" + std::to_string(i)).Position().y, 0.5f, 0.05f) << i;
+}
+
 TEST(PhysicsLifecycle, ReloadingASceneEmptiesTheWorld) {
     TestWorld world([](eng::Scene& scene) {
         BuildCarOnStrip(scene);
