@@ -1,5 +1,6 @@
 #include "car/PlayerMove.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -50,10 +51,17 @@ void PlayerMove::FixedUpdate() {
 }
 
 void PlayerMove::Update() {
-    if (PlayUI* ui = Reach::Hud()) ui->SetSpeedText(speed);
+    if (PlayUI* ui = Reach::Hud()) ui->SetSpeedText(speed, TravelSpeed());
     OverHeatJudge();
     ShowTailAndDust();
     GameReady();
+}
+
+float PlayerMove::TravelSpeed() const {
+    const auto* car = GetComponent<Player>();
+    const PathFollower* carrier = car ? car->pathFollower.get() : nullptr;
+    if (!carrier || !carrier->pathCreator) return speed;
+    return std::max(carrier->speed, 0.0f) * speedCurve;
 }
 
 void PlayerMove::SetAimAcceleration(float velocity) {

@@ -73,6 +73,10 @@ private:
     bool Revving() const;
     void StopRevShake();
     eng::GameObject* BodyPivot() const;
+    // What the HUD shows of the car's speed, km/h: the model's own, or its carrier's path speed
+    // while the car rides a path (there the body is frozen and the model measures 0). A path
+    // speed below 0 (the carrier clamps it at its next step) reads 0.
+    float TravelSpeed() const;
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
     eng::Animator* BodyModelAnimator() const;

@@ -84,10 +84,10 @@ public:
     // A slot's control: rate, engage, move the knob.
     void GearClick(int index);
 
-    // The gear model's speed, every frame. The readout and the needle show the speed the car
-    // travels (its carrier's path speed while it rides a path, when the model measures 0);
-    // the guide, like the rating, goes by the model's speed.
-    void SetSpeedText(float value);
+    // The gear model's speed and the speed the car travels, every frame through the HUD. The
+    // readout and the needle show the travelling speed (its carrier's path speed while it rides
+    // a path, where the model measures 0); the guide, like the rating, goes by the model's.
+    void SetSpeedText(float value, float travelling);
     // The overheat gauge (0 to 1) and whether the engine is overheating now.
     void SetOverHeater(float value, bool isShowFx);
     void SetProgress(float value);
@@ -113,7 +113,6 @@ private:
     eng::Vec2 SlotPosition(int index) const;
     eng::Vec2 KnobPosition() const;
 
-    float TravelSpeed(float value) const;
     void SetPointer(float value);
     void TurnNeedleToward(const eng::Quat& target, float fraction);
     void GuideRule(float value);

@@ -38,23 +38,11 @@ float ZAngle(const eng::GameObject& object) { return eng::EulerAngles(object.loc
 
 // ---- speed readout and needle ------------------------------------------------------------
 
-void GearGradePanel::SetSpeedText(float value) {
-    const float travelling = TravelSpeed(value);
+void GearGradePanel::SetSpeedText(float value, float travelling) {
     if (speedText) speedText->text = hud::WholeNumberText(travelling);
     SetPointer(travelling);
     // A shift on the jump is judged by the model's speed, so the guide must not invite one.
     GuideRule(value);
-}
-
-// The model's speed, or in km/h the carrier's path speed while the car rides a path: there the
-// rigid body is frozen and the model measures 0. A path speed below 0 (the carrier clamps it at
-// its next step) reads 0.
-float GearGradePanel::TravelSpeed(float value) const {
-    const Player* car = Reach::Car();
-    const PathFollower* carrier = car ? car->pathFollower.get() : nullptr;
-    const PlayerMove* move = Reach::GearModel();
-    if (!carrier || !carrier->pathCreator || !move) return value;
-    return std::max(carrier->speed, 0.0f) * move->speedCurve;
 }
 
 void GearGradePanel::SetPointer(float value) {

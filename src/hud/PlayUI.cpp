@@ -88,8 +88,8 @@ void PlayUI::ShowTrafficLightsPanel() {
     if (auto* lights = FindPanel<TrafficLightsPlane>(trafficLightsPanel, "trafficLightsPanel")) lights->ShowPanel();
 }
 
-void PlayUI::SetSpeedText(float value) {
-    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->SetSpeedText(value);
+void PlayUI::SetSpeedText(float value, float travelling) {
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->SetSpeedText(value, travelling);
 }
 
 void PlayUI::SetOverHeater(float value, bool isShow) {

@@ -56,7 +56,9 @@ public:
     // Start pressed: start button off, gear panel on, start lights counting down.
     void GameStartClick();
     void ShowTrafficLightsPanel();
-    void SetSpeedText(float value);
+    // Every frame from the gear model: its speed, which the shift guide goes by, and the speed
+    // the car travels, which the readout and the needle show.
+    void SetSpeedText(float value, float travelling);
     void SetOverHeater(float value, bool isShow);
     void HideGradePanel();
     void ShowProgressUI();

@@ -4,7 +4,10 @@
 
 #include "car/CarWorld.h"
 #include "data/ShippedLevels.h"
+#include "hud/GearGradePanel.h"
+#include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -207,6 +210,21 @@ TEST_F(GearModelTest, PathRidingFreezesTheCarAndTheRunOutGivesItBack) {
     EXPECT_TRUE(world.Logged("飞离速度40"));
     move.Brake();
     for (const Wheel* wheel : world.wheels) EXPECT_EQ(wheel->speed, 0.0f);
+}
+
+// The HUD is fed every frame with the model's speed and the speed the car travels: its
+// carrier's path speed while it rides a path, where the frozen body measures 0.
+TEST_F(GearModelTest, TheHudShowsTheSpeedTheCarTravels) {
+    const GearGradePanel& gears = *world.gm->playUI->gearGradePanel->GetComponent<GearGradePanel>();
+    move.StopMove();
+    world.follower->pathCreator = world.player->jump2;
+    world.follower->speed = 50.0f;  // m/s
+    world.Step();
+    EXPECT_EQ(move.speed, 0.0f);
+    EXPECT_EQ(gears.speedText->text, "180");
+    world.follower->speed = -2.0f;  // the carrier clamps it only at its next step
+    world.engine.Frame(0.001);      // a frame without one
+    EXPECT_EQ(gears.speedText->text, "0");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "car/PathFollower.h"
 #include "hud/PlayWorld.h"
@@ -11,10 +12,11 @@
 namespace hudtest {
 namespace {
 
-// The speed fed every frame, as the gear model does, until the needle has settled.
-float SettledNeedle(HudWorld& world, float speed) {
+// The speed fed every frame, as the gear model does, until the needle has settled; the car
+// travels at the model's speed unless it rides a path.
+float SettledNeedle(HudWorld& world, float speed, std::optional<float> travelling = std::nullopt) {
     for (int frame = 0; frame < 120; ++frame) {
-        world.gears->SetSpeedText(speed);
+        world.gears->SetSpeedText(speed, travelling.value_or(speed));
         world.Frame();
     }
     return world.NeedleAngle();
@@ -69,7 +71,7 @@ TEST(GearGauges, SpeedReadoutIsTruncated) {
     };
     HudWorld world;
     for (const auto& [speed, text] : cases) {
-        world.gears->SetSpeedText(speed);
+        world.gears->SetSpeedText(speed, speed);
         EXPECT_EQ(world.gears->speedText->text, text) << speed;
     }
 }
@@ -186,22 +188,13 @@ TEST(GearGauges, OnAPathTheReadoutShowsTheCarriersSpeedAndTheRulesKeepTheModels)
     world.gears->ShowPanel();
     world.Engage(4);
     const float cruising = SettledNeedle(world, 180.0f);
-    PathFollower& carrier = *world.player->pathFollower;
-    carrier.pathCreator = world.player->jump2;
-    carrier.speed = 50.0f;  // m/s, 180 km/h
-    EXPECT_NEAR(SettledNeedle(world, 0.0f), cruising, 0.1f) << "the frozen body measures 0; the needle reads the path";
+    // The gear model feeds the carrier's 180 km/h while its frozen body measures 0.
+    EXPECT_NEAR(SettledNeedle(world, 0.0f, 180.0f), cruising, 0.1f) << "the needle reads the path";
     EXPECT_EQ(world.gears->speedText->text, "180");
     EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf()) << "no hint to shift while a shift would be refused";
     world.Shift(5, 0.0f);
     EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0) << "shifts on the jump are judged at the model's 0";
     EXPECT_EQ(world.Popups(), std::vector<std::string>{"popup_stopped"});
-
-    carrier.speed = -2.0f;  // clamped by the carrier at its next step
-    world.gears->SetSpeedText(0.0f);
-    EXPECT_EQ(world.gears->speedText->text, "0");
-    carrier.pathCreator = nullptr;  // the finish gives the car back to its wheels
-    world.gears->SetSpeedText(120.4f);
-    EXPECT_EQ(world.gears->speedText->text, "120");
 }
 
 // ---- race progress -------------------------------------------------------------------

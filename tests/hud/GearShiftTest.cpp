@@ -213,19 +213,19 @@ TEST(GearGuide, PointsAtTheNextSlotOnceTheWindowIsReached) {
 
     world.Shift(1, 0.0f, 30);
     EXPECT_FALSE(guide.ActiveSelf()) << "an accepted shift hides it";
-    world.gears->SetSpeedText(44.9f);
+    world.gears->SetSpeedText(44.9f, 44.9f);
     EXPECT_FALSE(guide.ActiveSelf());
-    world.gears->SetSpeedText(45.0f);
+    world.gears->SetSpeedText(45.0f, 45.0f);
     EXPECT_TRUE(guide.ActiveSelf()) << "gear 1's window starts at 45";
     EXPECT_EQ(guidePosition(), world.Slot(2) + GearGradePanel::GUIDE_OFFSET);
-    world.gears->SetSpeedText(40.0f);
+    world.gears->SetSpeedText(40.0f, 40.0f);
     EXPECT_FALSE(guide.ActiveSelf());
 
-    world.gears->SetSpeedText(50.0f);
+    world.gears->SetSpeedText(50.0f, 50.0f);
     world.Shift(3, 50.0f, 30);
     ASSERT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0);
     EXPECT_TRUE(guide.ActiveSelf()) << "a refused shift leaves the guide as it was";
-    world.gears->SetSpeedText(0.0f);
+    world.gears->SetSpeedText(0.0f, 0.0f);
     EXPECT_TRUE(guide.ActiveSelf()) << "in neutral the guide keeps its state";
     EXPECT_EQ(guidePosition(), world.Slot(2) + GearGradePanel::GUIDE_OFFSET);
 }
@@ -236,7 +236,7 @@ TEST(GearGuide, NeverShownFromSixthGear) {
     world.Engage(5);
     world.Shift(6, 240.0f, 30);
     for (float speed : {235.0f, 245.0f, 250.0f}) {
-        world.gears->SetSpeedText(speed);
+        world.gears->SetSpeedText(speed, speed);
         EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf()) << speed;
     }
 }

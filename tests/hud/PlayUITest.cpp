@@ -111,7 +111,7 @@ TEST_F(PlayUITest, AMissingPanelIsReportedOnceAndSkipped) {
     Ui().nitrogenPanel = nullptr;  // as in a scene built without the nitro panel
     const int before = world.LogCount("PlayUI: gearGradePanel is not in the scene");
     for (int i = 0; i < 30; ++i) {
-        Ui().SetSpeedText(120.0f);
+        Ui().SetSpeedText(120.0f, 120.0f);
         Ui().SetOverHeater(2.0f, true);
     }
     Ui().HideGradePanel();
