@@ -11,6 +11,7 @@
 #include "app/ExitStatus.h"
 #include "app/HelpText.h"
 #include "app/VersionText.h"
+#include "platform/core/NumberText.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,12 @@ bool ParseWhole(const std::string& text, T& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseWhole(const std::string& text, double& value) {
+    const std::optional<double> parsed = eng::ParseNumber(text);
+    if (parsed) value = *parsed;
+    return parsed.has_value();
 }
 
 // A check that says what is wanted: CLI11's own range checks print the type's whole range

@@ -4,6 +4,7 @@
 
 #include "data/GameData.h"
 #include "data/ItemDictionary.h"
+#include "platform/core/ConstantInit.h"
 
 // The wallet of counted items (money under "Money") and the loaded configuration table.
 // The game has one, G::dc. The wallet is kept in the settings store (reached through
@@ -18,7 +19,7 @@ public:
     std::optional<GameData> gd;
     ItemDictionary items;
 
-    constexpr DataCenter() = default;
+    SHIFTLINE_CONSTEXPR_VECTOR DataCenter() = default;
 
     int GetItemAmount(const std::string& itemKey) const;
     bool HasEnoughItems(const std::string& itemKey, int targetAmount) const;

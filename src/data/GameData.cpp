@@ -1,16 +1,10 @@
 #include "data/GameData.h"
 
-#include <charconv>
-
 #include "data/GameDataError.h"
+#include "platform/core/NumberText.h"
 #include "platform/store/RecordReader.h"
 
 namespace {
-
-std::string Text(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
 
 std::string Element(const char* array, size_t index) {
     return std::string(array) + "[" + std::to_string(index) + "]";
@@ -75,8 +69,8 @@ void GameData::ValidateBands(const std::string& file) const {
         for (size_t s = 1; s < std::size(speeds); ++s) {
             if (speeds[s].second < speeds[s - 1].second) {
                 throw GameDataError(file, at + speeds[s].first,
-                                    Text(speeds[s].second) + " is below " + speeds[s - 1].first + " " +
-                                        Text(speeds[s - 1].second));
+                                    eng::ShortestText(speeds[s].second) + " is below " + speeds[s - 1].first +
+                                        " " + eng::ShortestText(speeds[s - 1].second));
             }
         }
     }

@@ -3,13 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ConstantInit.h"
+
 // Item amounts by key, enumerated in the order the keys were first added; that order is
 // the order of a saved wallet. Small enough that a linear search is the fastest lookup.
 class ItemDictionary {
 public:
     using Entry = std::pair<std::string, int>;
 
-    constexpr ItemDictionary() = default;
+    SHIFTLINE_CONSTEXPR_VECTOR ItemDictionary() = default;
 
     // The amount under `key`, or null when the key was never added.
     const int* Find(const std::string& key) const;

@@ -4,6 +4,7 @@
 
 #include "data/DataCenter.h"
 #include "flow/Names.h"
+#include "platform/core/ConstantInit.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -13,9 +14,10 @@ class GameObject;
 // The rest of G (its names are in flow/Names.h): the one wallet, its keys, and a few text helpers.
 namespace G {
 
-// The saved wallet and configuration. Constant-initialised, so it exists (empty) before any
-// code can reach it and lives until the program ends; written G::dc.Load().
-inline constinit DataCenter dc{};
+// The saved wallet and configuration. Constant-initialised where the library allows, so it
+// exists (empty) before any code can reach it and lives until the program ends; written
+// G::dc.Load().
+inline SHIFTLINE_CONSTINIT DataCenter dc{};
 
 inline constexpr const char* MONEY = DataCenter::MONEY;
 inline constexpr const char* DATA_CENTER = DataCenter::DATA_CENTER;

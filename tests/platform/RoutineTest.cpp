@@ -106,6 +106,25 @@ TEST_F(RoutineTest, NestedRoutineRunsInsideAndResumesItsCallerWhenItEnds) {
     EXPECT_EQ(engine.RunningRoutineCount(), 0u);
 }
 
+Routine Nest(int depth) {
+    if (depth > 0) {
+        co_await Nest(depth - 1);
+    } else {
+        co_await eng::Wait::NextFrame();
+    }
+}
+
+// Control passes between nested routines through the engine, never by one routine calling
+// the next, so nesting depth is bounded by memory rather than by the stack.
+TEST_F(RoutineTest, DeeplyNestedRoutinesStartAndReturnWithoutGrowingTheStack) {
+    Probe* p = LoadOneProbe();
+    p->StartRoutine(Nest(100000));
+    EXPECT_EQ(engine.RunningRoutineCount(), 1u);
+    Frame();
+    Frame();
+    EXPECT_EQ(engine.RunningRoutineCount(), 0u);
+}
+
 TEST_F(RoutineTest, StoppingARoutineEndsTheRoutineNestedInIt) {
     Probe* p = LoadOneProbe();
     p->StartRoutine(Outer(p), "outer");

@@ -276,7 +276,12 @@ void Engine::Resume(RoutineStack& stack) {
     if (stack.done || stack.stopped) return;
     stack.running = true;
     stack.wait = WaitFor{};
-    stack.leaf.resume();
+    // A routine that passed control on (a nested routine starting or one returning to its
+    // parent) is followed by the next one until the stack waits or ends.
+    do {
+        stack.handOver = false;
+        stack.leaf.resume();
+    } while (stack.handOver);
     stack.running = false;
     if (stack.done || stack.stopped) EndRoutine(stack);
 }

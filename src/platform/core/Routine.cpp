@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void WaitFor::Suspend(RoutineStack* stack, std::coroutine_handle<> handle) {
+void WaitFor::Suspend(RoutineStack* stack, coro::coroutine_handle<> handle) {
     stack->wait = *this;
     stack->waitStart = Time::Now();
     stack->waitFrame = Time::FrameCount();
@@ -28,15 +28,14 @@ WaitFor PhysicsStep() { return WaitFor{WaitKind::PhysicsStep, 0.0, {}}; }
 WaitFor Until(std::function<bool()> predicate) { return WaitFor{WaitKind::Until, 0.0, std::move(predicate)}; }
 }  // namespace Wait
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+void Routine::promise_type::FinalAwaiter::await_suspend(coro::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.continuation) {
         p.stack->leaf = p.continuation;
-        return p.continuation;
+        p.stack->handOver = true;
+        return;
     }
     p.stack->done = true;
-    return std::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -58,12 +57,12 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+void Routine::await_suspend(Handle parent) noexcept {
     promise_type& child = handle_.promise();
     child.stack = parent.promise().stack;
     child.continuation = parent;
     child.stack->leaf = handle_;
-    return handle_;
+    child.stack->handOver = true;
 }
 
 }  // namespace eng

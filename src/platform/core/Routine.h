@@ -1,9 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/Ref.h"
 
 namespace eng {
@@ -21,13 +21,13 @@ struct WaitFor {
 
     bool await_ready() const noexcept { return false; }
     template <class Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) {
+    void await_suspend(coro::coroutine_handle<Promise> handle) {
         Suspend(handle.promise().stack, handle);
     }
     void await_resume() const noexcept {}
 
 private:
-    void Suspend(RoutineStack* stack, std::coroutine_handle<> handle);
+    void Suspend(RoutineStack* stack, coro::coroutine_handle<> handle);
 };
 
 // Where a wait ends. The frame-stage ones (NextFrame, Seconds, Until) resume after Update and
@@ -48,24 +48,29 @@ WaitFor Until(std::function<bool()> predicate);
 // Component::StartRoutine; co_await a Wait:: value or another Routine (which then runs nested
 // and resumes this one when it returns). Write routines as member functions or capture-less
 // lambdas: the coroutine keeps its parameters, not a lambda's captures.
+//
+// A routine hands control to a nested one, and a nested one back to its parent, by
+// suspending with the next one named in its stack's `leaf`; the engine resumes that one in
+// the same call. Awaiters that returned the next handle instead would need the compiler to
+// emit guaranteed tail calls, which WebAssembly without its tail-call extension lacks.
 class Routine {
 public:
     struct promise_type {
         RoutineStack* stack = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
             void await_resume() const noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -77,7 +82,7 @@ public:
 
     // Awaiting a routine runs it nested inside the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
     Handle handle() const { return handle_; }
@@ -97,7 +102,10 @@ struct RoutineStack {
     Ref<Component> owner;
     std::string name;
     Routine::Handle top;
-    std::coroutine_handle<> leaf;
+    // The routine of the stack to resume: the innermost one, or the one control passes to.
+    coro::coroutine_handle<> leaf;
+    // Set when a routine suspended to pass control to `leaf` rather than to wait.
+    bool handOver = false;
     WaitFor wait;
     double waitStart = 0.0;
     long long waitFrame = 0;

@@ -1,11 +1,11 @@
 #include "platform/input/ScriptedInputSource.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <vector>
 
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 
 namespace eng {
@@ -17,11 +17,9 @@ struct ScriptLine {
     TapRequest request;
 };
 
-std::optional<double> ParseNumber(const std::string& token) {
-    double value = 0.0;
-    const char* end = token.data() + token.size();
-    auto [ptr, ec] = std::from_chars(token.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+std::optional<double> ParseFiniteNumber(const std::string& token) {
+    const std::optional<double> value = ParseNumber(token);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
@@ -41,14 +39,14 @@ std::vector<std::string> Tokens(const std::string& line) {
 
 // Parses one non-blank line; returns the problem, or an empty string.
 std::string ParseLine(const std::vector<std::string>& tokens, ScriptLine& out) {
-    const std::optional<double> at = ParseNumber(tokens[0]);
+    const std::optional<double> at = ParseFiniteNumber(tokens[0]);
     if (!at || *at < 0.0) return "the time must be a number of seconds, 0 or more, not '" + tokens[0] + "'";
     out.at = *at;
     out.request.reportMissing = true;
     if (tokens.size() >= 2 && tokens[1] == "tap") {
         if (tokens.size() != 4) return "a tap needs two canvas coordinates: '<seconds> tap <x> <y>'";
-        const std::optional<double> x = ParseNumber(tokens[2]);
-        const std::optional<double> y = ParseNumber(tokens[3]);
+        const std::optional<double> x = ParseFiniteNumber(tokens[2]);
+        const std::optional<double> y = ParseFiniteNumber(tokens[3]);
         if (!x || !y) return "the tap coordinates must be numbers, not '" + tokens[2] + " " + tokens[3] + "'";
         out.request.canvasPoint = Vec2(static_cast<float>(*x), static_cast<float>(*y));
         return "";

@@ -1,7 +1,6 @@
 #include "platform/render/LabelPass.h"
 
-#include <epoxy/gl.h>
-
+#include "platform/render/Gl.h"
 #include "platform/render/Shaders.h"
 #include "platform/render/TextLayout.h"
 

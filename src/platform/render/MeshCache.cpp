@@ -1,10 +1,9 @@
 #include "platform/render/MeshCache.h"
 
-#include <epoxy/gl.h>
-
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/Gl.h"
 
 namespace eng {
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/core/Workers.h"
+
 namespace eng {
 
 Vec4 Rgb(uint32_t hex, float alpha) {
@@ -51,7 +53,7 @@ template <class RowFn>
 void ForRows(int y0, int y1, int pixelsPerRow, RowFn row) {
     constexpr int MIN_PIXELS_PER_THREAD = 8192;
     int rows = y1 - y0;
-    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = static_cast<int>(Workers::Count());
     threads = std::min(threads, std::max(1, rows * pixelsPerRow / MIN_PIXELS_PER_THREAD));
     if (threads <= 1) {
         for (int y = y0; y < y1; ++y) row(y);

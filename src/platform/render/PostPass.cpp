@@ -1,9 +1,8 @@
 #include "platform/render/PostPass.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 
+#include "platform/render/Gl.h"
 #include "platform/render/Shaders.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <future>
 
+#include "platform/core/Workers.h"
 #include "platform/store/Resources.h"
 
 namespace eng {
@@ -41,13 +42,13 @@ bool RenderAssets::Assemble(const std::vector<PaintArt>& paintGroups, std::strin
     boldGlyphs_ = std::make_unique<GlyphSet>(*bold_);
     // Painting is the slow part of start-up: the groups paint side by side, then join the
     // atlas in a fixed order so it comes out the same every time.
-    auto regular = std::async(std::launch::async, [this]() { regularGlyphs_->Bake(); });
-    auto bold = std::async(std::launch::async, [this]() { boldGlyphs_->Bake(); });
+    auto regular = Workers::Start([this]() { regularGlyphs_->Bake(); });
+    auto bold = Workers::Start([this]() { boldGlyphs_->Bake(); });
     std::vector<PaintArt> painters{PaintWhite};
     painters.insert(painters.end(), paintGroups.begin(), paintGroups.end());
     std::vector<std::future<std::vector<PictureArt>>> groups;
     for (const PaintArt& paint : painters) {
-        groups.push_back(std::async(std::launch::async, [this, &paint]() {
+        groups.push_back(Workers::Start([this, &paint]() {
             ArtBook book(*bold_);
             paint(book);
             return book.Take();

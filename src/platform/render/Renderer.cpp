@@ -1,9 +1,8 @@
 #include "platform/render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <cstring>
 
+#include "platform/render/Gl.h"
 #include "platform/render/HudPass.h"
 #include "platform/render/LabelPass.h"
 #include "platform/render/MeshPass.h"

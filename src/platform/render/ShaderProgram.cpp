@@ -1,9 +1,9 @@
 #include "platform/render/ShaderProgram.h"
 
-#include <epoxy/gl.h>
-
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
+
+#include "platform/render/Gl.h"
 
 namespace eng {
 

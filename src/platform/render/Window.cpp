@@ -1,7 +1,8 @@
 #include "platform/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "platform/render/Gl.h"
 
 namespace eng {
 
@@ -44,9 +45,9 @@ bool InitVideo(bool offscreen) {
 }
 
 bool IsEs3Context(std::string* error) {
-    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
-        if (error) *error = std::string("no OpenGL ES 3.0 context, got ") +
-                            reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    std::string version;
+    if (!CurrentContextIsEs30(version)) {
+        if (error) *error = "no OpenGL ES 3.0 context, got " + version;
         return false;
     }
     return true;

@@ -1,6 +1,5 @@
 #include "platform/store/JsonValues.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -33,11 +32,6 @@ std::string Describe(const nlohmann::json& value) {
     std::string text = Dump(value);
     if (text.size() > MAX_DESCRIBED) text = text.substr(0, MAX_DESCRIBED) + "...";
     return std::string(value.type_name()) + " " + text;
-}
-
-std::string ShortestText(float value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 std::string Dump(const nlohmann::json& value) {

@@ -14,8 +14,6 @@ std::optional<int32_t> AsInt32(const nlohmann::json& value);
 std::optional<float> AsFloat(const nlohmann::json& value);
 // "string", "object", or the number or literal itself, shortened: for error messages.
 std::string Describe(const nlohmann::json& value);
-// The shortest decimal text that reads back as `value` ("0.1" for 0.1f).
-std::string ShortestText(float value);
 // Compact text; bytes that are not UTF-8 are replaced instead of failing.
 std::string Dump(const nlohmann::json& value);
 

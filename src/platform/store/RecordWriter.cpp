@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/NumberText.h"
 #include "platform/store/JsonValues.h"
 
 namespace eng {
@@ -14,7 +15,7 @@ std::string Quoted(const std::string& text) { return json_values::Dump(nlohmann:
 std::string Number(int32_t value) { return std::to_string(value); }
 
 std::string Number(float value) {
-    return std::isfinite(value) ? json_values::ShortestText(value) : "null";
+    return std::isfinite(value) ? ShortestText(value) : "null";
 }
 
 template <class T, class Write>

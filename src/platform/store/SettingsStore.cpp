@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/store/JsonValues.h"
 
 namespace eng {
@@ -43,7 +44,7 @@ bool ReadWhole(const std::filesystem::path& file, std::string& text) {
 
 // The shortest decimal that reads back as `value`, so 0.1f is saved as 0.1.
 double ShortestDecimal(float value) {
-    return std::strtod(json_values::ShortestText(value).c_str(), nullptr);
+    return std::strtod(ShortestText(value).c_str(), nullptr);
 }
 
 template <class T, class Convert>

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "platform/core/NumberText.h"
+
+namespace {
+
+using eng::number_text::ParseNumberWithStrtod;
+using eng::number_text::ShortestTextFromPrintf;
+
+struct TextCase {
+    float value;
+    const char* text;
+};
+
+// What today's saved files hold for these values, on every build.
+const std::vector<TextCase> TEXTS = {
+    {0.1f, "0.1"},
+    {1.99f, "1.99"},
+    {100.0f, "100"},
+    {-2.5f, "-2.5"},
+    {0.0f, "0"},
+    {-0.0f, "-0"},
+    {1e20f, "1e+20"},
+    {1.5e-7f, "1.5e-07"},
+    {0.001f, "0.001"},
+    {1e-45f, "1e-45"},
+    {16777216.0f, "16777216"},
+    {1e10f, "1e+10"},
+    {-7212154486784.0f, "-7212154486784"},
+    {0.000244140625f, "0.00024414062"},
+    {123456792.0f, "123456792"},
+    {3.4028235e38f, "3.4028235e+38"},
+    {502586.375f, "502586.38"},
+    {3522.21875f, "3522.2188"},
+    {std::numeric_limits<float>::infinity(), "inf"},
+    {-std::numeric_limits<float>::infinity(), "-inf"},
+    {std::numeric_limits<float>::quiet_NaN(), "nan"},
+};
+
+TEST(NumberText, WritesTheShortestTextThatReadsBack) {
+    for (const TextCase& c : TEXTS) {
+        EXPECT_EQ(eng::ShortestText(c.value), c.text);
+        EXPECT_EQ(ShortestTextFromPrintf(c.value), c.text);
+    }
+}
+
+std::string LibraryText(float value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// Floats of every kind: random bit patterns (every exponent, denormals, both signs) and the
+// neighbours of powers of two and of ten, where the rounding ranges are lopsided.
+std::vector<float> SampleFloats() {
+    std::vector<float> out;
+    std::mt19937 random(7);
+    for (int i = 0; i < 40000; ++i) out.push_back(std::bit_cast<float>(static_cast<uint32_t>(random())));
+    for (int e = -149; e < 128; ++e) {
+        const float power = std::ldexp(1.0f, e);
+        out.push_back(power);
+        out.push_back(std::nextafter(power, 0.0f));
+        out.push_back(std::nextafter(power, std::numeric_limits<float>::infinity()));
+    }
+    for (int e = -45; e < 39; ++e) {
+        const float power = std::pow(10.0f, static_cast<float>(e));
+        out.push_back(power);
+        out.push_back(std::nextafter(power, 0.0f));
+        out.push_back(std::nextafter(power, std::numeric_limits<float>::infinity()));
+    }
+    return out;
+}
+
+TEST(NumberText, PrintfVersionWritesWhatTheLibraryWrites) {
+    for (const float value : SampleFloats()) {
+        if (std::isnan(value)) continue;
+        ASSERT_EQ(ShortestTextFromPrintf(value), LibraryText(value)) << std::bit_cast<uint32_t>(value);
+    }
+}
+
+struct ParseCase {
+    const char* text;
+    std::optional<double> value;
+};
+
+TEST(NumberText, ReadsWholeNumberTextsOnly) {
+    const std::vector<ParseCase> cases = {
+        {"1.5", 1.5},   {"-2", -2.0},        {"1e3", 1000.0},    {".5", 0.5},          {"5.", 5.0},
+        {"0", 0.0},     {"2.25e-2", 0.0225}, {"", std::nullopt}, {"-", std::nullopt},  {" 1", std::nullopt},
+        {"1 ", std::nullopt}, {"+1", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt},
+        {"1e", std::nullopt}, {"1.5s", std::nullopt}, {"1e400", std::nullopt}, {"one", std::nullopt},
+    };
+    for (const ParseCase& c : cases) {
+        EXPECT_EQ(eng::ParseNumber(c.text), c.value) << "'" << c.text << "'";
+        EXPECT_EQ(ParseNumberWithStrtod(c.text), c.value) << "'" << c.text << "'";
+    }
+}
+
+TEST(NumberText, ReadsInfinityAndNanAsTheLibraryDoes) {
+    for (auto parse : {&eng::ParseNumber, &ParseNumberWithStrtod}) {
+        EXPECT_EQ(parse("inf"), std::numeric_limits<double>::infinity());
+        EXPECT_EQ(parse("-infinity"), -std::numeric_limits<double>::infinity());
+        ASSERT_TRUE(parse("nan").has_value());
+        EXPECT_TRUE(std::isnan(*parse("nan")));
+    }
+}
+
+TEST(NumberText, EveryWrittenFloatReadsBackExactly) {
+    for (const float value : SampleFloats()) {
+        if (!std::isfinite(value)) continue;
+        const std::optional<double> read = ParseNumberWithStrtod(ShortestTextFromPrintf(value));
+        ASSERT_TRUE(read.has_value()) << value;
+        ASSERT_EQ(static_cast<float>(*read), value) << ShortestTextFromPrintf(value);
+    }
+}
+
+}  // namespace
