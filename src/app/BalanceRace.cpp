@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Runner.h"
@@ -79,8 +78,7 @@ BalanceRaceOutcome RunBalanceRace(const Options& options, const BalanceLevel& le
         outcome.message = "--balance: cannot prepare a temporary data folder";
         return outcome;
     }
-    std::ostringstream notes;
-    const RunOutcome run = RunGame(RaceOptions(options, folder.Path(), player), notes);
+    const RunOutcome run = RunGame(RaceOptions(options, folder.Path(), player));
     if (run.exitStatus != EXIT_NORMAL) {
         outcome.exitStatus = run.exitStatus;
         outcome.message = run.message;

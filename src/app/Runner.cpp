@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
@@ -18,6 +19,7 @@
 #include "flow/G.h"
 #include "hud/DevPanel.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -59,28 +61,32 @@ private:
     StopSignal stop_;
 };
 
-std::function<double()> FrameTimer(const Options& options) {
-    if (options.headless) return [clock = eng::HeadlessClock(options.fps)] { return clock.NextFrame(); };
-    return [clock = eng::RealClock()]() mutable { return clock.NextFrame(); };
-}
+eng::FrameClock ClockFor(const Options& options) { return eng::FrameClock{!options.headless, options.fps}; }
 
 class GameRun {
 public:
-    GameRun(const Options& options, std::ostream& notes) : options_(options), notes_(notes) {}
-    RunOutcome Run();
+    explicit GameRun(const Options& options) : options_(options) {}
+    // Opens the trace, builds the engine and loads the start scene; false when the run
+    // cannot start.
+    bool Begin();
+    // One frame; false once the run is over.
+    bool Step(double frameSeconds);
+    // Saves the settings and says how the run went.
+    RunOutcome Finish();
 
 private:
     bool OpenTrace(RunOutcome& outcome);
     bool AddPresses(RunOutcome& outcome);
-    void Play();
+    bool LoadingGameData(const std::function<void()>& work);
     void RequestScreenshot(double frameSeconds);
     bool ShouldStop() const;
     RunSummary Summary() const;
     void ReportBadData(const GameDataError& error, RunOutcome& outcome) const;
 
     const Options& options_;
-    std::ostream& notes_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    // Why the run could not start or go on; its status stays EXIT_NORMAL otherwise.
+    RunOutcome outcome_;
     RunStats stats_;
     std::unique_ptr<TraceHub> hub_;
     // After the hub, so the engine's last events still reach the trace.
@@ -90,27 +96,44 @@ private:
     bool windowClosed_ = false;
 };
 
-RunOutcome GameRun::Run() {
-    RunOutcome outcome;
-    if (!OpenTrace(outcome)) return outcome;
+bool GameRun::Begin() {
+    if (!OpenTrace(outcome_)) return false;
     engine_ = std::make_unique<eng::Engine>();
     try {
         services_ = BuildEngineServices(*engine_, RunConfig::From(options_));
     } catch (const StartupError& error) {
-        return RunOutcome{error.ExitStatus(), error.what(), {}};
+        outcome_ = RunOutcome{error.ExitStatus(), error.what(), {}};
+        return false;
     }
-    if (!AddPresses(outcome)) return outcome;
+    if (!AddPresses(outcome_)) return false;
     scenes::RegisterGameScenes(*engine_);
-    try {
-        engine_->LoadSceneNow(scenes::START_SCENE);
-        Play();
-    } catch (const GameDataError& error) {
-        ReportBadData(error, outcome);
-        return outcome;
-    }
+    return LoadingGameData([this] { engine_->LoadSceneNow(scenes::START_SCENE); });
+}
+
+bool GameRun::Step(double frameSeconds) {
+    if (ShouldStop()) return false;
+    RequestScreenshot(frameSeconds);
+    if (!LoadingGameData([this, frameSeconds] { engine_->Frame(frameSeconds); })) return false;
+    if (services_.render && services_.render->QuitRequested()) windowClosed_ = true;
+    return true;
+}
+
+RunOutcome GameRun::Finish() {
+    if (outcome_.exitStatus != EXIT_NORMAL) return outcome_;
     services_.settings->Save();
-    outcome.summary = Summary();
-    return outcome;
+    outcome_.summary = Summary();
+    return outcome_;
+}
+
+// A scene load reads the game data: bad data there ends the run.
+bool GameRun::LoadingGameData(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const GameDataError& error) {
+        ReportBadData(error, outcome_);
+        return false;
+    }
 }
 
 bool GameRun::OpenTrace(RunOutcome& outcome) {
@@ -136,16 +159,6 @@ bool GameRun::AddPresses(RunOutcome& outcome) {
     if (!options_.autoplay.empty())
         services_.input->EmplaceSource<AutoPlayDriver>(AutoPlayers::Make(options_.autoplay));
     return true;
-}
-
-void GameRun::Play() {
-    const std::function<double()> nextFrame = FrameTimer(options_);
-    while (!ShouldStop()) {
-        const double frameSeconds = nextFrame();
-        RequestScreenshot(frameSeconds);
-        engine_->Frame(frameSeconds);
-        if (services_.render && services_.render->QuitRequested()) windowClosed_ = true;
-    }
 }
 
 // Asked before the first frame that reaches the screenshot's time, so that frame is the one saved.
@@ -179,11 +192,32 @@ void GameRun::ReportBadData(const GameDataError& error, RunOutcome& outcome) con
     if (services_.render) eng::ShowFatalMessage("Shiftline cannot start", outcome.message);
 }
 
+// One run with the process-wide state it sets, kept together so that a run whose frames the
+// page drives outlives the call that started it.
+struct Session {
+    explicit Session(const Options& given) : options(given), scope(options), run(options) {}
+    const Options options;
+    RunScope scope;
+    GameRun run;
+};
+
+// The summary on `out`, or why the run failed on `err`; the exit status.
+int Report(const RunOutcome& outcome, std::ostream& out, std::ostream& err) {
+    if (outcome.exitStatus != EXIT_NORMAL) {
+        err << "shiftline: " << outcome.message << std::endl;
+        return outcome.exitStatus;
+    }
+    out << outcome.summary.ToJson() << std::endl;
+    return EXIT_NORMAL;
+}
+
 }  // namespace
 
-RunOutcome RunGame(const Options& options, std::ostream& notes) {
-    RunScope scope(options);
-    return GameRun(options, notes).Run();
+RunOutcome RunGame(const Options& options) {
+    Session session(options);
+    if (session.run.Begin())
+        eng::FrameLoop::RunHere(ClockFor(options), [&session](double seconds) { return session.run.Step(seconds); });
+    return session.run.Finish();
 }
 
 int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -197,13 +231,16 @@ int RunProgram(int argc, const char* const* argv, std::ostream& out, std::ostrea
         if (balance.exitStatus != EXIT_NORMAL) err << "shiftline: " << balance.message << std::endl;
         return balance.exitStatus;
     }
-    const RunOutcome outcome = RunGame(*parsed.options, err);
-    if (outcome.exitStatus != EXIT_NORMAL) {
-        err << "shiftline: " << outcome.message << std::endl;
-        return outcome.exitStatus;
-    }
-    out << outcome.summary.ToJson() << std::endl;
-    return EXIT_NORMAL;
+    auto session = std::make_shared<Session>(*parsed.options);
+    if (!session->run.Begin()) return Report(session->run.Finish(), out, err);
+    // When the page drives the frames, the report comes after this call has returned (out
+    // and err must then outlive it, as the standard streams do); the page has no use for the
+    // status.
+    auto status = std::make_shared<int>(EXIT_NORMAL);
+    const bool ranHere = eng::FrameLoop::Run(
+        ClockFor(session->options), [session](double seconds) { return session->run.Step(seconds); },
+        [session, status, &out, &err] { *status = Report(session->run.Finish(), out, err); });
+    return ranHere ? *status : EXIT_NORMAL;
 }
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/Runner.h"
 #include "hud/DevPanel.h"
 #include "platform/StoreTempFolder.h"
@@ -19,8 +17,7 @@ app::RunOutcome RunPressingFlyMoney(bool dev) {
     options.script = (folder.Path() / "press.txt").string();
     options.dataDir = (folder.Path() / "data").string();
     options.maxSeconds = 3.0;
-    std::ostringstream notes;
-    return app::RunGame(options, notes);
+    return app::RunGame(options);
 }
 
 TEST(DevFlagTest, OnlyDevRunsHaveTheDeveloperPanel) {

@@ -36,4 +36,6 @@ double RealClock::NextFrame() {
     return seconds;
 }
 
+void RealClock::Restart() { last_ = NowNanos(); }
+
 }  // namespace eng

@@ -41,6 +41,8 @@ class RealClock {
 public:
     RealClock();
     double NextFrame();
+    // The time since the last frame is not counted: the next frame is measured from now.
+    void Restart();
 
 private:
     uint64_t last_;
