@@ -29,6 +29,7 @@ struct Machine {
     std::vector<int32_t> codes;
     std::vector<float> factors;
     std::vector<std::string> tags;
+    std::vector<std::vector<float>> points;
     Part main;
     std::vector<Part> parts;
 
@@ -40,6 +41,7 @@ struct Machine {
         reader.Field("codes", codes);
         reader.Field("factors", factors);
         reader.Field("tags", tags);
+        reader.Field("points", points);
         reader.Object("main", main, &Part::ReadFields);
         reader.Array("parts", parts, &Part::ReadFields);
     }
@@ -87,6 +89,12 @@ TEST(StoreRecord, WrittenRecordsReadBack) {
     EXPECT_EQ(m.parts[1].weight, 4.0f);
 }
 
+TEST(StoreRecord, ListsOfPointsReadRowByRow) {
+    const Machine m = Read(R"({"points":[[1, 2.5, -3], [], [0.1]]})");
+    EXPECT_EQ(m.points, (std::vector<std::vector<float>>{{1.0f, 2.5f, -3.0f}, {}, {0.1f}}));
+    EXPECT_TRUE(Read(R"({"points":[]})").points.empty());
+}
+
 TEST(StoreRecord, UnknownKeysAreIgnoredAndAbsentFieldsKeepTheirValues) {
     const Machine m = Read(R"({"id":2,"colour":"red","main":{"id":4,"extra":[1]}})");
     EXPECT_EQ(m.id, 2);
@@ -108,6 +116,9 @@ TEST(StoreRecord, ProblemsNameTheFileTheKeyPathAndTheExpectedType) {
         {R"({"codes":[1,"2"]})", "machine.json: codes[1]: expected 32-bit integers, found string"},
         {R"({"factors":3})", "machine.json: factors: expected array of 32-bit floats, found number 3"},
         {R"({"main":[]})", "machine.json: main: expected object, found array"},
+        {R"({"points":[1]})", "machine.json: points[0]: expected array of 32-bit floats, found number 1"},
+        {R"({"points":[[1],[2,"3"]]})", "machine.json: points[1][1]: expected 32-bit float, found string"},
+        {R"({"points":{}})", "machine.json: points: expected array of arrays of 32-bit floats, found object"},
         {R"({"parts":[{"id":1},{"weight":null}]})", "machine.json: parts[1].weight: expected 32-bit float, found null"},
         {R"({"parts":[3]})", "machine.json: parts[0]: expected object, found number 3"},
         {R"([1,2])", "machine.json: (whole text): expected object, found array"},

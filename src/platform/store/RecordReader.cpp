@@ -128,6 +128,25 @@ void RecordReader::Field(const std::string& key, std::vector<std::string>& value
     ReadList(*this, node_.value, key, presence, "strings", values, AsString);
 }
 
+void RecordReader::Field(const std::string& key, std::vector<std::vector<float>>& values, Presence presence) {
+    const json* value = Find(*this, node_.value, key, presence, "array of arrays of 32-bit floats");
+    if (!value) return;
+    if (!value->is_array()) Fail(key, Mismatch("array of arrays of 32-bit floats", *value));
+    std::vector<std::vector<float>> read;
+    for (size_t i = 0; i < value->size(); ++i) {
+        const std::string element = key + "[" + std::to_string(i) + "]";
+        const json& row = (*value)[i];
+        if (!row.is_array()) Fail(element, Mismatch("array of 32-bit floats", row));
+        read.emplace_back();
+        for (size_t j = 0; j < row.size(); ++j) {
+            const auto number = json_values::AsFloat(row[j]);
+            if (!number) Fail(element + "[" + std::to_string(j) + "]", Mismatch("32-bit float", row[j]));
+            read.back().push_back(*number);
+        }
+    }
+    values = std::move(read);
+}
+
 void RecordReader::EnterObject(const std::string& key, Presence presence, const Fill& fill) {
     const json* value = Find(*this, node_.value, key, presence, "object");
     if (!value) return;

@@ -36,6 +36,8 @@ public:
     void Field(const std::string& key, std::vector<int32_t>& values, Presence presence = Presence::Optional);
     void Field(const std::string& key, std::vector<float>& values, Presence presence = Presence::Optional);
     void Field(const std::string& key, std::vector<std::string>& values, Presence presence = Presence::Optional);
+    // An array of arrays of numbers ([[1, 2, 3], [4, 5, 6]]), such as a list of points.
+    void Field(const std::string& key, std::vector<std::vector<float>>& values, Presence presence = Presence::Optional);
 
     // A nested record; `fill` is called as fill(record, reader) (a member function
     // pointer such as &AdsConfig::ReadFields works).
