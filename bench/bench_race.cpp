@@ -12,12 +12,17 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
-#include "scenes/PlaySceneCar.h"
+#include "scenes/content/PlaySceneContent.h"
 
 namespace {
 
-constexpr float STRIP_LENGTH = 1200.0f;                       // m, longer than any race goes on its wheels
-constexpr float TORQUE = 6.0f * scenes::PlaySceneCar::FORCE;  // N·m per wheel, about the first gear's drive
+constexpr float STRIP_LENGTH = 1200.0f;  // m, longer than any race goes on its wheels
+
+// The player's car of the shipped scene files.
+const scenes::content::PlayerCarContent& ShippedCar() {
+    static const auto content = scenes::content::PlaySceneContent::Load(false);
+    return content->cars.player;
+}
 
 double CpuSeconds() {
     timespec now{};
@@ -43,11 +48,12 @@ void BuildBareStrip(eng::Scene& scene) {
     ground->localPosition = eng::Vec3(0.0f, -0.5f, 0.5f * STRIP_LENGTH);
     ground->AddComponent<eng::BoxCollider>()->SetSize(eng::Vec3(40.0f, 1.0f, STRIP_LENGTH + 100.0f));
     eng::GameObject* car = scene.CreateObject("Car");
-    const eng::CarPhysicsSettings settings{.mass = scenes::PlaySceneCar::MASS};
+    const eng::CarPhysicsSettings settings{.mass = ShippedCar().mass};
     car->localPosition.y = settings.RideHeight();
     const eng::CarPhysicsParts parts = eng::BuildCarPhysics(*car, settings);
-    parts.body->SetDrag(scenes::PlaySceneCar::DRAG);
-    for (eng::WheelCollider* wheel : parts.wheels) wheel->SetMotorTorque(TORQUE);
+    parts.body->SetDrag(ShippedCar().drag);
+    // N·m per wheel, about the first gear's drive.
+    for (eng::WheelCollider* wheel : parts.wheels) wheel->SetMotorTorque(6.0f * ShippedCar().force);
 }
 
 // CPU seconds of `steps` physics steps of the bare car, through the same physics service.

@@ -1,5 +1,6 @@
 #include "scenes/PlayScene.h"
 
+#include "hud/DevPanel.h"
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
@@ -13,8 +14,14 @@
 
 namespace scenes {
 
+const content::PlaySceneContent& PlaySceneParts::Content() {
+    if (!content) content = content::PlaySceneContent::Load(DevPanel::enabled);
+    return *content;
+}
+
 void BuildPlayScene(eng::Scene& scene) {
     PlaySceneParts parts{scene};
+    parts.Content();
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "scenes/content/PlaySceneContent.h"
 
 namespace eng {
 class GameObject;
@@ -9,17 +12,21 @@ class PlayUI;
 
 namespace scenes {
 
-// What the area builders of the play scene share: each builds its own objects and wires them
-// into the flow controller's and the HUD's fields. Later areas (car, track, camera rig, gear
-// panel, result panels) get a builder of their own file and a line in BuildPlayScene.
+// What the area builders of the play scene share: each builds its own objects from the scene
+// files' content and wires them into the flow controller's and the HUD's fields. Later areas
+// get a builder of their own file and a line in BuildPlayScene.
 struct PlaySceneParts {
     eng::Scene& scene;
     GameManager* gameManager = nullptr;
     eng::GameObject* canvas = nullptr;  // the HUD root, named "Canvas"
     PlayUI* playUI = nullptr;
+    std::shared_ptr<const content::PlaySceneContent> content;  // loaded at first use when not given
+
+    const content::PlaySceneContent& Content();
 };
 
-// The whole play scene.
+// The whole play scene. Its content is read before any object is made, so bad scene files
+// (GameDataError) leave nothing half built; with --dev, changed files are read again.
 void BuildPlayScene(eng::Scene& scene);
 
 void BuildPlayFlow(PlaySceneParts& parts);

@@ -25,7 +25,6 @@ namespace {
 // glide then swings it round to the rest pose beside the car.
 const Vec3 OPENING_POSITION{3.2f, 1.7f, 12.5f};
 constexpr float FAR_CLIP = 1500.0f;  // the whole strip stays in view from the end camera
-const eng::Vec4 SKY_COLOUR{0.47f, 0.70f, 0.93f, 1.0f};
 
 // A burst of pale blue sparks blown back from the car at every nitro.
 eng::GameObject* BuildShockWave(eng::Scene& scene, eng::GameObject& root) {
@@ -47,7 +46,8 @@ eng::GameObject* BuildShockWave(eng::Scene& scene, eng::GameObject& root) {
     return wave;
 }
 
-eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, CameraManage& manage) {
+eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, CameraManage& manage,
+                                 const eng::Vec4& sky) {
     eng::GameObject* object = scene.CreateObject("Main Camera", &pulse);
     object->tag = eng::Camera::MAIN_CAMERA_TAG;
     object->localPosition = OPENING_POSITION;
@@ -55,7 +55,7 @@ eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, Came
     auto* camera = object->AddComponent<eng::Camera>();
     camera->fieldOfView = CameraManage::REST_FIELD_OF_VIEW;
     camera->farClip = FAR_CLIP;
-    camera->clearColor = SKY_COLOUR;
+    camera->clearColor = sky;
     manage.postProcess = eng::PostProcessProfile::MakeStandard();
     object->AddComponent<eng::PostProcessVolume>(manage.postProcess);
     return object;
@@ -72,7 +72,7 @@ void BuildPlayCamera(PlaySceneParts& parts) {
     auto* manage = root->AddComponent<CameraManage>();
     eng::GameObject* shake = scene.CreateObject("CameraShake", root);
     eng::GameObject* pulse = scene.CreateObject("CameraPulse", shake);
-    BuildMainCamera(scene, *pulse, *manage);
+    BuildMainCamera(scene, *pulse, *manage, parts.Content().place.sky);
     manage->material = std::make_shared<eng::Material>("perform_track");
     manage->carSpace = car && car->ChildCount() > 0 ? car->Child(0) : nullptr;
     manage->shockWavePrefab = BuildShockWave(scene, *root);

@@ -17,15 +17,6 @@ namespace {
 
 using eng::Vec3;
 
-const eng::RibbonShape DECK{7.0f, 0.6f, 4.0f};  // width, rail height, metres per texture repeat
-constexpr float BANK_PER_TURN = 0.6f;           // degrees of roll per degree of turn at an anchor
-constexpr float MAX_BANK = 38.0f;
-const Vec3 MARKER_SIZE{9.0f, 5.0f, 5.0f};
-constexpr float PILLAR_SPACING = 22.0f;  // m of deck between supports
-constexpr float PILLAR_FROM_HEIGHT = 2.5f;
-constexpr float PILLAR_WIDTH = 0.9f;
-constexpr float PILLAR_CLEARANCE = 0.3f;  // m between a pillar's top and the deck
-constexpr float UPRIGHT = 0.85f;          // least up.y of a deck that stands on pillars
 const Vec3 UP{0.0f, 1.0f, 0.0f};
 
 bool InLoop(const TrackPlan& plan, size_t anchor) {
@@ -39,12 +30,12 @@ float SignedTurn(const Vec3& in, const Vec3& out) {
 
 // Each inner anchor banks into its turn (a left turn, towards -x, raises the right edge: a
 // positive roll), in proportion to how far the track turns there.
-std::vector<float> BankRolls(const TrackPlan& plan) {
+std::vector<float> BankRolls(const TrackPlan& plan, const content::TrackStyle& style) {
     std::vector<float> rolls(plan.ride.size(), 0.0f);
     for (size_t i = 1; i + 1 < plan.ride.size(); ++i) {
         if (InLoop(plan, i)) continue;
         const float turn = SignedTurn(plan.ride[i] - plan.ride[i - 1], plan.ride[i + 1] - plan.ride[i]);
-        rolls[i] = std::clamp(turn * BANK_PER_TURN, -MAX_BANK, MAX_BANK);
+        rolls[i] = std::clamp(turn * style.bankPerTurn, -style.maxBank, style.maxBank);
     }
     return rolls;
 }
@@ -61,8 +52,8 @@ float Twist(const eng::BezierPath& path, const Vec3& anchor) {
 
 // The banks against the true level: each anchor's roll undoes the twist carried to it. (A
 // loop stays in its plane and carries none.)
-std::vector<float> LevelledRolls(eng::BezierPath& path, const TrackPlan& plan) {
-    std::vector<float> rolls = BankRolls(plan);
+std::vector<float> LevelledRolls(eng::BezierPath& path, const TrackPlan& plan, const content::TrackStyle& style) {
+    std::vector<float> rolls = BankRolls(plan, style);
     path.SetAnchorRolls({});
     for (size_t i = 0; i < plan.ride.size(); ++i)
         if (!InLoop(plan, i)) rolls[i] -= Twist(path, path.Owner().TransformPoint(plan.ride[i]));
@@ -85,14 +76,15 @@ std::vector<Vec3> DeckAnchors(const eng::BezierPath& path, const TrackPlan& plan
 // Supports from the ground up under the deck wherever it runs high and right way up.
 void AddPillars(eng::Scene& scene, eng::GameObject& deck, const eng::BezierPath& deckPath, const TrackLook& look,
                 float groundY) {
-    for (float d = PILLAR_SPACING * 0.5f; d < deckPath.Length(); d += PILLAR_SPACING) {
+    const content::TrackStyle& style = look.style;
+    for (float d = style.pillarSpacing * 0.5f; d < deckPath.Length(); d += style.pillarSpacing) {
         const Vec3 top = deckPath.PointAtDistance(d, eng::EndOfPath::Stop);
         const Vec3 up = deckPath.RotationAtDistance(d, eng::EndOfPath::Stop) * UP;
-        const float height = top.y - groundY - PILLAR_CLEARANCE;
-        if (height < PILLAR_FROM_HEIGHT || up.y < UPRIGHT) continue;
+        const float height = top.y - groundY - style.pillarClearance;
+        if (height < style.pillarFromHeight || up.y < style.upright) continue;
         eng::GameObject* pillar = scene.CreateObject("pillar", &deck);
         pillar->SetPosition(Vec3(top.x, groundY, top.z));
-        pillar->localScale = Vec3(PILLAR_WIDTH, height, PILLAR_WIDTH);
+        pillar->localScale = Vec3(style.pillarWidth, height, style.pillarWidth);
         pillar->AddComponent<eng::MeshRenderer>(look.pillar, look.concrete);
     }
 }
@@ -101,12 +93,12 @@ eng::BezierPath* AddPath(eng::Scene& scene, eng::GameObject& parent, const std::
     return scene.CreateObject(name, &parent)->AddComponent<eng::BezierPath>();
 }
 
-void AddMarker(eng::Scene& scene, eng::GameObject& track, const Vec3& at) {
+void AddMarker(eng::Scene& scene, eng::GameObject& track, const Vec3& at, const Vec3& size) {
     eng::GameObject* marker = scene.CreateObject(G::PERFORM_PATH, &track);
     marker->tag = G::PERFORM_PATH;
     marker->localPosition = at;
     auto* box = marker->AddComponent<eng::BoxCollider>();
-    box->SetSize(MARKER_SIZE);
+    box->SetSize(size);
     box->SetTrigger(true);
 }
 
@@ -116,36 +108,18 @@ eng::BezierPath* BuildStuntTrack(eng::Scene& scene, eng::GameObject& parent, con
                                  const TrackLook& look) {
     eng::BezierPath* path = AddPath(scene, parent, plan.name);
     path->SetAnchors(plan.ride);
-    const std::vector<float> rolls = LevelledRolls(*path, plan);
+    const std::vector<float> rolls = LevelledRolls(*path, plan, look.style);
     path->SetAnchorRolls(rolls);
     eng::GameObject& track = path->Owner();
-    AddMarker(scene, track, plan.ride[plan.landing]);
+    AddMarker(scene, track, plan.ride[plan.landing], look.style.markerSize);
     eng::BezierPath* deckPath = AddPath(scene, track, "deck");
     deckPath->SetAnchors(DeckAnchors(*path, plan, rideHeight));
     deckPath->SetAnchorRolls(std::vector<float>(rolls.begin() + static_cast<long>(plan.deckFrom), rolls.end()));
-    deckPath->Owner().AddComponent<eng::MeshRenderer>(eng::RibbonMeshCache::Maker(*deckPath, DECK), look.deck);
-    AddPerformOccluders(*deckPath, DECK.width);
+    const eng::RibbonShape deck{look.style.deckWidth, look.style.railHeight, look.style.repeat};
+    deckPath->Owner().AddComponent<eng::MeshRenderer>(eng::RibbonMeshCache::Maker(*deckPath, deck), look.deck);
+    AddPerformOccluders(*deckPath, deck.width);
     AddPillars(scene, deckPath->Owner(), *deckPath, look, parent.Position().y);
     return path;
-}
-
-std::vector<Vec3> Loop(const Vec3& bottom, float radius) {
-    std::vector<Vec3> anchors;
-    for (int k = 0; k <= 6; ++k) {
-        const float a = glm::radians(60.0f * static_cast<float>(k));
-        anchors.push_back(bottom + Vec3(0.0f, radius * (1.0f - std::cos(a)), radius * std::sin(a)));
-    }
-    return anchors;
-}
-
-std::vector<Vec3> Carousel(const Vec3& entry, float radius, float rise) {
-    std::vector<Vec3> anchors;
-    for (int k = 0; k <= 8; ++k) {
-        const float a = glm::radians(45.0f * static_cast<float>(k));
-        anchors.push_back(entry + Vec3(radius * (1.0f - std::cos(a)), rise * static_cast<float>(k) / 8.0f,
-                                       radius * std::sin(a)));
-    }
-    return anchors;
 }
 
 }  // namespace scenes

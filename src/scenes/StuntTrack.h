@@ -5,6 +5,7 @@
 #include "platform/fx/Material.h"
 #include "platform/fx/Mesh.h"
 #include "platform/math/Math.h"
+#include "scenes/content/StuntsContent.h"
 
 namespace eng {
 class BezierPath;
@@ -30,6 +31,7 @@ struct TrackLook {
     eng::MaterialHandle deck;  // one for every track: the camera fades it while it hides the car
     eng::MaterialHandle concrete;
     eng::MeshHandle pillar;  // a unit box standing on its base, scaled to each pillar
+    const content::TrackStyle& style;
 };
 
 // The track as a child of `parent` named after it: its path (the one the car follows), banked
@@ -38,11 +40,5 @@ struct TrackLook {
 // boxes and the pillars down to the ground.
 eng::BezierPath* BuildStuntTrack(eng::Scene& scene, eng::GameObject& parent, const TrackPlan& plan, float rideHeight,
                                  const TrackLook& look);
-
-// A loop standing in the track's running plane from `bottom` (heading +z), as anchors every
-// sixth of a turn. It stays in that plane, so the track comes out as level as it went in.
-std::vector<eng::Vec3> Loop(const eng::Vec3& bottom, float radius);
-// A banked circle of right-hand turns from `entry` (heading +z), climbing `rise` over the turn.
-std::vector<eng::Vec3> Carousel(const eng::Vec3& entry, float radius, float rise);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -131,6 +132,8 @@ std::string OneLevelAssets(const StoreTempFolder& folder, const std::string& tab
     std::ifstream shipped(std::string(SHIFTLINE_SOURCE_ASSETS) + "/game_data.json");
     nlohmann::json table = nlohmann::json::parse(shipped);
     table["levels"] = nlohmann::json::array({table["levels"][0]});
+    std::filesystem::copy(SHIFTLINE_SOURCE_ASSETS, folder.Path() / "assets",
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     folder.Write("assets/game_data.json", tableText.empty() ? table.dump() : tableText);
     return (folder.Path() / "assets").string();
 }

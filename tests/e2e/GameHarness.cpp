@@ -118,10 +118,10 @@ GameRun GameHarness::RunBinary(const std::vector<std::string>& args) {
     return run;
 }
 
-std::string GameHarness::AssetsWithGameData(const std::string& text) {
+std::string GameHarness::AssetsWith(const std::string& name, const std::string& text) {
     const std::filesystem::path assets = folder_.Path() / ("assets-" + std::to_string(++runs_));
     std::filesystem::copy(SHIFTLINE_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
-    std::ofstream(assets / "game_data.json", std::ios::binary) << text;
+    std::ofstream(assets / name, std::ios::binary) << text;
     return assets.string();
 }
 

@@ -36,8 +36,10 @@ public:
     // The built program (SHIFTLINE_BINARY) in a child process.
     GameRun RunBinary(const std::vector<std::string>& args);
 
-    // A copy of the shipped assets folder with game_data.json replaced by `text`, for --assets.
-    std::string AssetsWithGameData(const std::string& text);
+    // A copy of the shipped assets folder with game_data.json, or the file `name` of it,
+    // replaced by `text`, for --assets.
+    std::string AssetsWithGameData(const std::string& text) { return AssetsWith("game_data.json", text); }
+    std::string AssetsWith(const std::string& name, const std::string& text);
     std::filesystem::path DataDir() const { return folder_.Path() / "data"; }
     const StoreTempFolder& Folder() const { return folder_; }
 

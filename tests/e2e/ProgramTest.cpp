@@ -52,6 +52,20 @@ TEST(Program, BadGameDataStopsWithStatusThreeNamingFileKeyAndProblem) {
     }
 }
 
+TEST(Program, BadSceneDataStopsWithStatusThreeNamingFileKeyAndProblem) {
+    e2e::GameHarness game;
+    const std::string assets = game.AssetsWith("scenes/stunts.json", R"({"materials": {}})");
+    for (const e2e::GameRun& run : {game.RunBinary({"--assets", assets, "--max-seconds", "5", "--quiet"}),
+                                    game.Run({"--assets", assets, "--max-seconds", "5", "--quiet"})}) {
+        EXPECT_EQ(run.exitStatus, 3) << run.err;
+        EXPECT_NE(run.err.find("shiftline: bad game data: " + assets +
+                               "/scenes/stunts.json: materials: expected array of objects, found object"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_FALSE(run.summary) << run.out;
+    }
+}
+
 std::vector<double> PhaseTimes(const e2e::GameRun& run, const std::string& phase) {
     std::vector<double> times;
     for (const auto& e : run.Events("phase"))

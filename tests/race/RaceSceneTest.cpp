@@ -7,7 +7,6 @@
 #include "hud/GearGradePanel.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/PlaySceneTrack.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ TEST_F(RaceSceneTest, NearingTheEndOfTheStraightTurnsTheCameraBehindTheCar) {
     Seconds(3.5);
     ASSERT_TRUE(camera->isShaking);
     eng::GameObject& car = Car();
-    car.SetPosition(Vec3(car.Position().x, car.Position().y, scenes::PlaySceneTrack::TRACK_1_END_Z - 99.0f));
+    car.SetPosition(Vec3(car.Position().x, car.Position().y, gm->player->track_1_end->Position().z - 99.0f));
     Frames(1);
     EXPECT_FALSE(camera->isShaking);
     Seconds(1.1);
