@@ -9,6 +9,7 @@ void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !owner_->ActiveInHierarchy()) return;
     if (enabled && !enabledInTree_) {
+        if (Scene* scene = owner_->OwnerScene()) scene->OwnerEngine().OnStartsPending();
         enabledInTree_ = true;
         OnEnable();
     } else if (!enabled && enabledInTree_) {

@@ -175,6 +175,11 @@ const std::vector<Component*>& Engine::HookOrder(uint8_t hook) {
 }
 
 void Engine::RunStarts() {
+    if (!startsPending_) {
+        FinishStage();
+        return;
+    }
+    startsPending_ = false;
     std::vector<Ref<Component>> pending;
     for (Component* c : Order())
         if (!c->started_ && c->awoken_ && c->enabled_ && !c->destroyPending_) pending.emplace_back(c);
@@ -362,6 +367,7 @@ void Engine::RemoveFinishedRoutines() {
 void Engine::AwakeComponent(Component& c) {
     if (c.awoken_ || c.destroyPending_) return;
     c.awoken_ = true;
+    startsPending_ = true;
     c.Awake();
     if (c.owner_->ActiveInHierarchy()) SendEnable(c);
 }

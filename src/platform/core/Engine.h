@@ -112,7 +112,12 @@ public:
     void OnComponentAttached(Component* component);
     void OnActivityChanged(GameObject& object, bool nowActive);
     // Objects or components were added, removed or moved: the update order is rebuilt.
-    void OnTreeChanged() { orderDirty_ = true; }
+    void OnTreeChanged() {
+        orderDirty_ = true;
+        startsPending_ = true;
+    }
+    // A component may be waiting for its Start: the next frame looks for it.
+    void OnStartsPending() { startsPending_ = true; }
     bool IsBuildingScene() const { return building_; }
 
 private:
@@ -176,6 +181,8 @@ private:
     std::pair<uint8_t, std::vector<Component*>> hookOrders_[3] = {
         {HOOK_FIXED_UPDATE, {}}, {HOOK_UPDATE, {}}, {HOOK_LATE_UPDATE, {}}};
     bool orderDirty_ = true;
+    // Some component may wait for its Start; most frames none does, and the order is not walked.
+    bool startsPending_ = true;
     uint64_t destroyCount_ = 0;  // objects and components freed so far
     Engine* previous_ = nullptr;
 };
