@@ -8,6 +8,7 @@
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "app/RunStats.h"
 #include "app/TraceHub.h"
 #include "flow/G.h"
@@ -35,10 +36,6 @@ public:
     explicit HeadlessGame(const std::string& player = "") {
         std::string pattern = (std::filesystem::temp_directory_path() / "shiftline-bench-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
-        eng::LogSink::SetQuiet(true);
-        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        eng::Random::Seed(1);
-        G::dc = DataCenter();
         hub_ = std::make_unique<app::TraceHub>(nullptr, stats_);
         engine_ = std::make_unique<eng::Engine>();
         app::RunConfig config;
@@ -54,7 +51,6 @@ public:
     ~HeadlessGame() {
         engine_.reset();
         hub_.reset();
-        eng::Resources::SetFolder({});
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -79,6 +75,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    app::GameProcess process_{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .quiet = true}};
     app::RunStats stats_;
     std::unique_ptr<app::TraceHub> hub_;
     std::unique_ptr<eng::Engine> engine_;

@@ -16,6 +16,7 @@
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "flow/G.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -56,10 +57,6 @@ public:
     explicit DrawnRace(glm::ivec2 size) {
         setenv("MESA_GLES_VERSION_OVERRIDE", "3.0", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        eng::LogSink::SetQuiet(true);
-        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        eng::Random::Seed(1);
-        G::dc = DataCenter{};
         eng::Trace::SetListener([this](const std::string& kind, const eng::TraceFields&) { won_ |= kind == "result"; });
         app::RunConfig config;
         config.dataDir = folder_.Path().string();
@@ -70,11 +67,7 @@ public:
         scenes::RegisterGameScenes(engine_);
         engine_.LoadSceneNow(scenes::START_SCENE);
     }
-    ~DrawnRace() {
-        eng::Trace::SetListener(nullptr);
-        eng::Resources::SetFolder({});
-        eng::LogSink::SetQuiet(false);
-    }
+    ~DrawnRace() { eng::Trace::SetListener(nullptr); }
     DrawnRace(const DrawnRace&) = delete;
     DrawnRace& operator=(const DrawnRace&) = delete;
 
@@ -105,6 +98,7 @@ private:
     }
 
     ScratchFolder folder_;
+    app::GameProcess process_{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .quiet = true}};
     eng::Engine engine_;
     eng::WindowService* window_ = nullptr;
     std::string problem_;

@@ -6,6 +6,7 @@
 #include "app/AutoPlayers.h"
 #include "app/BalanceTable.h"
 #include "app/CommandLine.h"
+#include "app/GameProcess.h"
 #include "app/StopSignal.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -17,15 +18,6 @@ namespace app {
 namespace {
 
 constexpr const char* TABLE = "game_data";
-
-// The assets folder of the table's reading, put back when it goes.
-class AssetsScope {
-public:
-    explicit AssetsScope(const std::string& assets) { eng::Resources::SetFolder(assets); }
-    AssetsScope(const AssetsScope&) = delete;
-    AssetsScope& operator=(const AssetsScope&) = delete;
-    ~AssetsScope() { eng::Resources::SetFolder({}); }
-};
 
 // Every row goes to the terminal and, with --csv, to the file, as soon as its race is over.
 class BalanceOutput {
@@ -59,7 +51,7 @@ private:
 }  // namespace
 
 std::vector<BalanceLevel> ReadBalanceLevels(const std::string& assets) {
-    const AssetsScope scope(assets);
+    const GameProcess process({.assets = assets});
     GameData table = DataManager::GetInstance().ReadObject<GameData>(TABLE);
     table.Init();
     table.Validate(eng::Resources::FileFor(TABLE).string());

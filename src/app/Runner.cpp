@@ -11,6 +11,7 @@
 #include "app/AutoPlayers.h"
 #include "app/Balance.h"
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "app/ScriptFile.h"
 #include "app/StartupError.h"
 #include "app/StopSignal.h"
@@ -39,25 +40,17 @@ uint32_t SeedFor(const Options& options) {
     return options.seedGiven || options.headless ? options.seed : std::random_device{}();
 }
 
-// Process-wide state of one run, put back when it ends.
+ProcessSetup SetupFor(const Options& options) {
+    return {.assets = options.assets, .seed = SeedFor(options), .quiet = options.quiet, .dev = options.dev};
+}
+
+// One run's process state, and Ctrl-C ending it between two frames.
 class RunScope {
 public:
-    explicit RunScope(const Options& options) {
-        eng::LogSink::SetQuiet(options.quiet);
-        eng::Resources::SetFolder(options.assets);
-        eng::Random::Seed(SeedFor(options));
-        G::dc = DataCenter();
-        DevPanel::enabled = options.dev;
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
-    ~RunScope() {
-        DevPanel::enabled = false;
-        eng::Resources::SetFolder({});
-        eng::LogSink::SetQuiet(false);
-    }
+    explicit RunScope(const Options& options) : process_(SetupFor(options)) {}
 
 private:
+    GameProcess process_;
     StopSignal stop_;
 };
 

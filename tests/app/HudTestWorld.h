@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -24,6 +25,7 @@ public:
     void Reload();
 
     StoreTempFolder folder;
+    app::GameProcess process;
     eng::Engine engine;
     app::GameServices services;
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/GameProcess.h"
 #include "camera/CameraManage.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
@@ -45,6 +46,7 @@ protected:
     eng::GameObject& Shake() const { return *Pulse().Parent(); }
     eng::GameObject& Rig() const { return camera->Owner(); }
 
+    app::GameProcess process;
     std::unique_ptr<GameManager> manager = std::make_unique<GameManager>();
     eng::Engine engine;
     CameraManage* camera = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/GameProcess.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -37,6 +38,7 @@ struct PropsWorld {
         for (int i = 0; i < count; ++i) engine.Frame(FRAME);
     }
 
+    app::GameProcess process;
     eng::Engine engine;
     eng::PhysicsWorld& physics;
 };

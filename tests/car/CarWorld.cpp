@@ -4,16 +4,10 @@
 
 #include "app/EngineServices.h"
 #include "flow/Names.h"
-#include "platform/core/Random.h"
-#include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
 
 CarWorld::CarWorld(int level) {
-    eng::LogSink::StartCapture();
-    eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-    eng::Random::Seed(1);
-    G::dc = DataCenter{};
     app::RunConfig config;
     config.dataDir = (folder.Path() / "data").string();
     app::BuildEngineServices(engine, config);
@@ -29,8 +23,6 @@ CarWorld::CarWorld(int level) {
     wheels = {move->wheelFLCollider.get(), move->wheelFRCollider.get(), move->wheelBLCollider.get(),
               move->wheelBRCollider.get()};
 }
-
-CarWorld::~CarWorld() { eng::Resources::SetFolder({}); }
 
 void CarWorld::Step(int count) {
     for (int i = 0; i < count; ++i) engine.Frame(STEP);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/GameProcess.h"
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
@@ -26,7 +27,6 @@ public:
     static constexpr double STEP = eng::Engine::FIXED_STEP;
 
     explicit CarWorld(int level = 3);
-    ~CarWorld();
     CarWorld(const CarWorld&) = delete;
     CarWorld& operator=(const CarWorld&) = delete;
 
@@ -40,6 +40,7 @@ public:
     bool Logged(const std::string& part) const;
 
     StoreTempFolder folder;
+    app::GameProcess process{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .captureLog = true}};
     eng::Engine engine;
     GameManager* gm = nullptr;
     PlayerMove* move = nullptr;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameProcess.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,12 +12,7 @@
 
 // An engine with a settings store in a fresh data folder and an assets folder of its own.
 struct DataTestWorld {
-    DataTestWorld() {
-        eng::LogSink::StartCapture();
-        eng::Resources::SetFolder(folder.Path() / "assets");
-        OpenStore();
-    }
-    ~DataTestWorld() { eng::Resources::SetFolder({}); }
+    DataTestWorld() { OpenStore(); }
 
     eng::SettingsStore& Store() { return eng::SettingsStore::Current(); }
     // Drops the engine (saving the store) and starts a new one on the same folders.
@@ -33,6 +29,7 @@ struct DataTestWorld {
     }
 
     StoreTempFolder folder;
+    app::GameProcess process{{.assets = folder.Path() / "assets", .captureLog = true}};
     std::unique_ptr<eng::Engine> engine;
 
 private:

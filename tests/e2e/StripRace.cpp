@@ -26,10 +26,6 @@ double TracedEvent::Number(const std::string& field) const {
 }
 
 StripRace::StripRace(const std::string& autoplay, int level) {
-    eng::LogSink::SetQuiet(true);
-    eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-    eng::Random::Seed(1);
-    G::dc = DataCenter{};
     eng::Trace::SetListener([this](const std::string& kind, const eng::TraceFields& fields) {
         trace.push_back({engine.Clock().time, kind, fields});
     });
@@ -42,11 +38,7 @@ StripRace::StripRace(const std::string& autoplay, int level) {
     engine.LoadSceneNow(scenes::START_SCENE);
 }
 
-StripRace::~StripRace() {
-    eng::Trace::SetListener(nullptr);
-    eng::Resources::SetFolder({});
-    eng::LogSink::SetQuiet(false);
-}
+StripRace::~StripRace() { eng::Trace::SetListener(nullptr); }
 
 void StripRace::Seconds(double seconds) {
     for (double t = 0.0; t < seconds; t += FRAME) engine.Frame(FRAME);

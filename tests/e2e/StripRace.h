@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Trace.h"
@@ -50,6 +51,7 @@ public:
     double Now() { return engine.Clock().time; }
 
     StoreTempFolder folder;
+    app::GameProcess process{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .quiet = true}};
     eng::Engine engine;
     std::vector<TracedEvent> trace;
 };

@@ -1,10 +1,12 @@
 #pragma once
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "app/GameProcess.h"
 #include "flow/G.h"
 #include "platform/StoreTempFolder.h"
 #include "platform/anim/TweenSystem.h"
@@ -31,27 +33,21 @@
 // A headless game on a fresh data folder and the shipped assets: the engine services the
 // program runs with (settings, physics, input with a scripted source, the HUD dispatcher, device
 // services with the desktop SDKs, silent sound, tweens) and the game's scenes registered.
-// The saved wallet and the haptics handles outlive an engine, so they start over here.
+// Each start is a process of its own (seed 7); the log is captured across restarts.
 class GameWorld {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    GameWorld() {
-        eng::LogSink::StartCapture();
-        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        eng::Random::Seed(7);
-        Open();
-    }
-    ~GameWorld() {
-        engine.reset();
-        eng::Resources::SetFolder({});
-    }
+    GameWorld() : process_(std::in_place, Setup(true)) { Open(); }
+    ~GameWorld() { engine.reset(); }
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
 
     // Ends the program (saving the settings) and starts it again on the same folders.
     void Restart() {
         engine.reset();
+        process_.reset();
+        process_.emplace(Setup(false));
         Open();
     }
     void Load(const std::string& scene) { engine->LoadSceneNow(scene); }
@@ -97,9 +93,13 @@ public:
     eng::ScriptedInputSource* script = nullptr;
 
 private:
+    std::optional<app::GameProcess> process_;
+
+    static app::ProcessSetup Setup(bool firstStart) {
+        return {.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 7, .captureLog = firstStart};
+    }
+
     void Open() {
-        G::dc = DataCenter{};
-        Haptics::Reset();
         engine = std::make_unique<eng::Engine>();
         auto& store = engine->EmplaceService<eng::SettingsStore>(eng::DataFolder::Resolve(DataDir().string()));
         engine->EmplaceService<eng::PhysicsWorld>();

@@ -36,7 +36,7 @@ TEST(GearShift, RatesAgainstTheGearBeingLeft) {
         {"the engaged gear again, in its window", 2, 2, 85.0f, {"popup_perfect"}, 1, "perfect"},
     };
     for (const ShiftCase& c : cases) {
-        HudWorld world;
+        HudWorld world(6, Pieces::GearPanel);
         world.gears->ShowPanel();
         world.Engage(c.from);
         world.Shift(c.to, c.speed);

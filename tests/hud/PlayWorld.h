@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "data/CarRankData.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
 #include "platform/device/AnalyticsLog.h"
 #include "platform/input/ScriptedInputSource.h"
@@ -32,6 +34,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameScenes.h"
+#include "scenes/PlayScene.h"
+#include "scenes/PlaySceneGearPanel.h"
 #include "services/Haptics.h"
 
 namespace hudtest {
@@ -57,34 +61,45 @@ struct TraceCapture {
     }
 };
 
-// The play scene of `level`, headless, with the engine services the program runs with, on a
-// fresh data folder and the shipped assets. The saved wallet and the haptics handles outlive
-// an engine, so they start over here.
+// Which scene a world loads: the whole play scene, or only the gear panel and what it works
+// with: the flow controller, the HUD hub, the panel and its popups as the play scene builds
+// them, and a bare car (a car controller and a gear model on one object; no body, wheels,
+// track, opponent or camera).
+enum class Pieces { WholeScene, GearPanel };
+
+inline void BuildGearPanelPieces(eng::Scene& scene) {
+    scenes::PlaySceneParts parts{scene};
+    scenes::BuildPlayFlow(parts);
+    scenes::BuildPlayHud(parts);
+    scenes::BuildPlayGearPanel(parts);
+    eng::GameObject* car = scene.CreateObject("Car");
+    parts.gameManager->player = car->AddComponent<Player>();
+    car->AddComponent<PlayerMove>();
+}
+
+// The play scene of `level` (or only some of its pieces), headless, with the engine services
+// the program runs with, on a fresh data folder and the shipped assets, in a process of its
+// own (seed 7, the log captured).
 struct PlayWorld {
     static constexpr double FRAME = 1.0 / 60.0;
+    static constexpr const char* GEAR_PANEL_SCENE = "GearPanelPieces";
 
     StoreTempFolder folder;
+    app::GameProcess process{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 7, .captureLog = true}};
     std::unique_ptr<eng::Engine> engine = std::make_unique<eng::Engine>();
     app::GameServices services;
     TraceCapture trace;
 
-    explicit PlayWorld(int level) {
-        eng::LogSink::StartCapture();
-        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        eng::Random::Seed(7);
-        G::dc = DataCenter{};
-        Haptics::Reset();
+    explicit PlayWorld(int level, Pieces pieces = Pieces::WholeScene) {
         ConfigureSdks();
         services = app::BuildEngineServices(*engine, app::RunConfig{true, DataDir().string()});
         scenes::RegisterGameScenes(*engine);
+        engine->RegisterScene(GEAR_PANEL_SCENE, BuildGearPanelPieces);
         Store().SetInt(G::LEVEL, level);
-        engine->LoadSceneNow(Scenes::PLAY_SCENE);
+        engine->LoadSceneNow(pieces == Pieces::WholeScene ? Scenes::PLAY_SCENE : GEAR_PANEL_SCENE);
         Frame();
     }
-    ~PlayWorld() {
-        engine.reset();
-        eng::Resources::SetFolder({});
-    }
+    ~PlayWorld() { engine.reset(); }
     PlayWorld(const PlayWorld&) = delete;
     PlayWorld& operator=(const PlayWorld&) = delete;
 
@@ -139,12 +154,13 @@ struct HudWorld : PlayWorld {
     PlayerMove* move = nullptr;
     Player* player = nullptr;
 
-    explicit HudWorld(int gradeCount = 6) : PlayWorld(ShippedLevelWithGears(gradeCount)) {
+    explicit HudWorld(int gradeCount = 6, Pieces pieces = Pieces::WholeScene)
+        : PlayWorld(ShippedLevelWithGears(gradeCount), pieces) {
         game = GameManager::instance.get();
         hud = game->playUI.get();
         gears = hud->gearGradePanel->GetComponent<GearGradePanel>();
         popups = hud->bulletChatPanel->GetComponent<BulletChatPanel>();
-        settlement = hud->settlementPanel->GetComponent<SettlementPanel>();
+        settlement = hud->settlementPanel ? hud->settlementPanel->GetComponent<SettlementPanel>() : nullptr;
         result = game->resultUI.get();
         player = game->player.get();
         move = game->playerMove.get();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "camera/CameraManage.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
@@ -30,10 +31,6 @@ protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
     explicit RaceSceneWorld(int level = 1) {
-        eng::LogSink::StartCapture();
-        eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        eng::Random::Seed(3);
-        G::dc = DataCenter{};
         app::RunConfig config;
         config.dataDir = (folder.Path() / "data").string();
         services = app::BuildEngineServices(engine, config);
@@ -46,7 +43,6 @@ protected:
         lights = gm->playUI->trafficLightsPanel->GetComponent<TrafficLightsPlane>();
         opponent = gm->aiSpace->Child(0)->GetComponent<AiCar>();
     }
-    ~RaceSceneWorld() override { eng::Resources::SetFolder({}); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Frame(FRAME);
@@ -76,6 +72,7 @@ protected:
     eng::GameObject& Car() const { return gm->player->Owner(); }
 
     StoreTempFolder folder;
+    app::GameProcess process{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 3, .captureLog = true}};
     eng::Engine engine;
     app::GameServices services;
     GameManager* gm = nullptr;

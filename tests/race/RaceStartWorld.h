@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/GameProcess.h"
 #include "camera/CameraManage.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
@@ -56,6 +57,7 @@ protected:
     eng::GameObject& Light(size_t index) const { return *lights->lights->Child(index); }
     size_t ChildCount(const eng::Ref<eng::GameObject>& object) const { return object->Parent()->ChildCount(); }
 
+    app::GameProcess process;
     std::unique_ptr<GameManager> manager = std::make_unique<GameManager>();
     eng::Engine engine;
     TrafficLightsPlane* lights = nullptr;

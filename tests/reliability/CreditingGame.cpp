@@ -1,3 +1,4 @@
+#include "app/GameProcess.h"
 #include "reliability/CreditingGame.h"
 
 #include <sys/wait.h>
@@ -49,9 +50,7 @@ void AwaitKill(pid_t copy) {
 }  // namespace
 
 int RunCreditingGame(const std::filesystem::path& dataDir) {
-    eng::LogSink::SetQuiet(true);
-    eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-    G::dc = DataCenter();
+    const app::GameProcess process({.assets = SHIFTLINE_SOURCE_ASSETS, .quiet = true});
     eng::Engine engine;
     app::RunConfig config;
     config.dataDir = dataDir.string();

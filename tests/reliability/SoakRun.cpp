@@ -60,11 +60,8 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 }
 
-SoakRun::SoakRun(const std::filesystem::path& dataDir, uint32_t seed) {
-    eng::LogSink::SetQuiet(true);
-    eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-    eng::Random::Seed(seed);
-    G::dc = DataCenter();
+SoakRun::SoakRun(const std::filesystem::path& dataDir, uint32_t seed)
+    : process_({.assets = SHIFTLINE_SOURCE_ASSETS, .seed = seed, .quiet = true}) {
     hub_ = std::make_unique<app::TraceHub>(nullptr, stats_);
     engine_ = std::make_unique<eng::Engine>();
     app::RunConfig config;
@@ -78,8 +75,6 @@ SoakRun::SoakRun(const std::filesystem::path& dataDir, uint32_t seed) {
 SoakRun::~SoakRun() {
     engine_.reset();
     hub_.reset();
-    eng::Resources::SetFolder({});
-    eng::LogSink::SetQuiet(false);
 }
 
 void SoakRun::Frame() { engine_->Frame(FRAME); }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameProcess.h"
 #include "app/RunStats.h"
 #include "app/TraceHub.h"
 #include "platform/core/Engine.h"
@@ -42,6 +43,7 @@ public:
 private:
     void Frame();
 
+    app::GameProcess process_;
     app::RunStats stats_;
     std::unique_ptr<app::TraceHub> hub_;
     std::unique_ptr<eng::Engine> engine_;

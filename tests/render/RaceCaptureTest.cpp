@@ -11,6 +11,7 @@
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/G.h"
@@ -109,10 +110,6 @@ bool InPhase(GamePhase phase) { return GameManager::instance && Game().gp == pha
 class CapturedRace {
 public:
     explicit CapturedRace(int width = 540, int height = 960) {
-        LogSink::SetQuiet(true);
-        Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
-        Random::Seed(1);
-        G::dc = DataCenter{};
         app::RunConfig config;
         config.dataDir = (folder_.Path() / "data").string();
         config.offscreenScreenshots = true;
@@ -121,10 +118,6 @@ public:
         services_ = app::BuildEngineServices(engine_, config);
         scenes::RegisterGameScenes(engine_);
         engine_.LoadSceneNow(scenes::START_SCENE);
-    }
-    ~CapturedRace() {
-        Resources::SetFolder({});
-        LogSink::SetQuiet(false);
     }
     CapturedRace(const CapturedRace&) = delete;
     CapturedRace& operator=(const CapturedRace&) = delete;
@@ -163,6 +156,7 @@ private:
     WindowService& Window() { return *services_.render; }
 
     StoreTempFolder folder_;
+    app::GameProcess process_{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .quiet = true}};
     Engine engine_;
     app::GameServices services_;
 };
