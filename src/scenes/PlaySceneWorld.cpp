@@ -6,6 +6,7 @@
 #include "platform/fx/MeshBuilder.h"
 #include "platform/fx/MeshRenderer.h"
 #include "scenes/PlayScene.h"
+#include "scenes/PropBuilder.h"
 
 namespace scenes {
 namespace {
@@ -28,11 +29,19 @@ void Ground(eng::Scene& scene, const content::PlaceContent& place) {
     object->AddComponent<eng::MeshRenderer>(mesh, std::make_shared<eng::Material>("ground", place.groundColour));
 }
 
+// Whatever else stands about the place, under one root (none when there is nothing).
+void Scenery(eng::Scene& scene, const content::PlaceContent& place) {
+    if (place.scenery.empty()) return;
+    PropBuilder props(place.materials);
+    props.BuildAll(*scene.CreateObject("Scenery"), place.scenery);
+}
+
 }  // namespace
 
 void BuildPlayWorld(PlaySceneParts& parts) {
     Sun(parts.scene, parts.Content().place);
     Ground(parts.scene, parts.Content().place);
+    Scenery(parts.scene, parts.Content().place);
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "flow/Names.h"
 #include "hud/DevPanel.h"
 #include "platform/core/Scene.h"
+#include "platform/fx/MeshRenderer.h"
 
 namespace {
 
@@ -13,11 +14,9 @@ struct Reload {
     float endAfterEdit;  // m from the start line
 };
 
-class SceneReloadTest : public testing::TestWithParam<Reload> {
+// The play scene built from scene files a test may edit.
+class SceneFilesTest : public testing::Test {
 protected:
-    SceneReloadTest() { DevPanel::enabled = GetParam().dev; }
-    ~SceneReloadTest() override { DevPanel::enabled = false; }
-
     float Z(const std::string& name) const { return world.engine->Find(name)->Position().z; }
     void LoadPlay() {
         world.Load(Scenes::PLAY_SCENE);
@@ -26,6 +25,12 @@ protected:
 
     GameWorld world;
     SceneFolder folder;
+};
+
+class SceneReloadTest : public SceneFilesTest, public testing::WithParamInterface<Reload> {
+protected:
+    SceneReloadTest() { DevPanel::enabled = GetParam().dev; }
+    ~SceneReloadTest() override { DevPanel::enabled = false; }
 };
 
 // An edited strip needs no rebuild of the game: with --dev it is there at the next load of the
@@ -38,6 +43,26 @@ TEST_P(SceneReloadTest, AnEditedStripShowsAtTheNextLoadOnlyWithDev) {
     LoadPlay();
     EXPECT_EQ(Z("track_1_end"), GetParam().endAfterEdit);
     EXPECT_EQ(Z("stunts"), GetParam().endAfterEdit);
+}
+
+// A place is dressed by data alone: scenery written into its file stands in the scene.
+TEST_F(SceneFilesTest, SceneryOfThePlaceFileStandsInTheScene) {
+    folder.Set("place", "/materials", {{{"name", "bark"}, {"colour", {0.4, 0.25, 0.1, 1}}}});
+    folder.Set("place", "/scenery",
+               {{{"name", "tree"},
+                 {"at", {-12, 0, 150}},
+                 {"box", {0.5, 4, 0.5}},
+                 {"centre", {0, 2, 0}},
+                 {"material", "bark"}}});
+    LoadPlay();
+    eng::GameObject* tree = world.engine->Find("tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->Parent()->name, "Scenery");
+    EXPECT_EQ(tree->Position(), eng::Vec3(-12.0f, 0.0f, 150.0f));
+    const auto* look = tree->GetComponent<eng::MeshRenderer>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->material->name, "bark");
+    EXPECT_EQ(look->material->color, eng::Vec4(0.4f, 0.25f, 0.1f, 1.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dev, SceneReloadTest, testing::Values(Reload{true, 650.0f}, Reload{false, 700.0f}),

@@ -45,6 +45,9 @@ void PlaceContent::ReadFields(RecordReader& reader) {
                 ground.Fail("subdivisions", std::to_string(place.groundSubdivisions) + " is outside 1 to 64");
         },
         Presence::Required);
+    reader.Array("materials", materials, &MaterialLook::ReadFields);
+    reader.Array("scenery", scenery, &PropLook::ReadFields);
+    RequireMaterials(reader, "scenery", scenery, materials);
 }
 
 }  // namespace scenes::content

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "platform/math/Math.h"
+#include "scenes/content/PropLook.h"
 
 namespace eng {
 class RecordReader;
@@ -7,8 +10,8 @@ class RecordReader;
 
 namespace scenes::content {
 
-// Where the race is held (scenes/place.json): the sky the camera clears to, the sun, and the
-// ground under everything.
+// Where the race is held (scenes/place.json): the sky the camera clears to, the sun, the
+// ground under everything, and the scenery standing on it.
 struct PlaceContent {
     eng::Vec4 sky{0.0f, 0.0f, 0.0f, 1.0f};
     eng::Vec3 sunTurn{0.0f};  // degrees; the sun shines along the turned +Z
@@ -19,6 +22,8 @@ struct PlaceContent {
     eng::Vec3 groundCentre{0.0f};
     eng::Vec4 groundColour{1.0f};
     int groundSubdivisions = 1;
+    std::vector<MaterialLook> materials;  // of the scenery
+    std::vector<PropLook> scenery;        // in the world's frame: the start line at the origin
 
     void ReadFields(eng::RecordReader& reader);
 };
