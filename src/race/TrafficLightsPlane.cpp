@@ -86,8 +86,8 @@ void TrafficLightsPlane::ReleaseCar() const {
 void TrafficLightsPlane::StartOpponents() const {
     const GameManager* flow = Reach::Flow();
     if (!flow || !flow->aiSpace) return;
-    for (AiCar* opponent : flow->aiSpace->GetComponentsInChildren<AiCar>())
-        if (opponent->IsActiveAndEnabled()) opponent->SetCarSpeed(OPPONENT_START_SPEED);
+    // Every opponent on an active object below the root, its component switched on or off.
+    for (AiCar* opponent : flow->aiSpace->GetComponentsInChildren<AiCar>()) opponent->SetCarSpeed(OPPONENT_START_SPEED);
 }
 
 eng::Routine TrafficLightsPlane::CreateWheelPrint() {

@@ -38,7 +38,7 @@ TEST_F(CameraFollowTest, TheRigIsBuiltAroundTheCarAndItsCameraIsTheMainOne) {
 
 TEST_F(CameraFollowTest, EverySetPiecePoseLooksAtTheCar) {
     const Vec3 aim = car->Position();
-    for (const auto& [position, angles] : {std::pair{CameraManage::REST_POSITION, CameraManage::REST_ANGLES},
+    for (const auto& [position, angles] : {std::pair{Vec3(8.44f, 1.39f, 7.61f), Vec3(2.78f, -111.0f, 0.0f)},
                                            std::pair{Vec3(7.2f, 1.0f, 2.8f), Vec3(6.0f, -80.0f, -2.6f)},
                                            std::pair{Vec3(3.7f, 3.21f, -6.4f), Vec3(11.0f, -20.0f, 2.0f)},
                                            std::pair{Vec3(14.7f, 8.4f, -2.7f), Vec3(24.0f, -65.1f, 4.8f)},
@@ -62,18 +62,23 @@ TEST_F(CameraFollowTest, TheRigFollowsByPositionKeepingItsOffsetAfterThePlayerIs
     EXPECT_EQ(Rig().localRotation, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
+// Up to 0.05 either way on each axis, spread over the whole range, and never forward.
 TEST_F(CameraFollowTest, InPerformTheCarBodyJittersSidewaysAndUpOnly) {
     Phase(GamePhase::Perform);
-    bool moved = false;
-    for (int i = 0; i < 120; ++i) {
+    Vec3 low(0.0f), high(0.0f);
+    for (int i = 0; i < 600; ++i) {
         Frames(1);
         const Vec3 p = pivot->localPosition;
-        ASSERT_LE(std::fabs(p.x), CameraManage::CAR_SHAKE);
-        ASSERT_LE(std::fabs(p.y), CameraManage::CAR_SHAKE);
+        ASSERT_LE(std::fabs(p.x), 0.05f);
+        ASSERT_LE(std::fabs(p.y), 0.05f);
         ASSERT_EQ(p.z, 0.0f);
-        moved = moved || p != Vec3(0.0f);
+        low = glm::min(low, p);
+        high = glm::max(high, p);
     }
-    EXPECT_TRUE(moved);
+    EXPECT_LT(low.x, -0.045f);
+    EXPECT_LT(low.y, -0.045f);
+    EXPECT_GT(high.x, 0.045f);
+    EXPECT_GT(high.y, 0.045f);
 }
 
 TEST_F(CameraFollowTest, OutsidePerformTheCarBodyStaysPut) {
@@ -92,12 +97,12 @@ TEST_F(CameraFollowTest, ThePerformTrackFadesOnlyWhileItHidesTheCarInPerform) {
     EXPECT_EQ(Alpha(), 1.0f);
     Phase(GamePhase::Perform);
     Frames(1);
-    EXPECT_FLOAT_EQ(Alpha(), CameraManage::OCCLUDED_ALPHA);
+    EXPECT_FLOAT_EQ(Alpha(), 0.1f);
     // Nothing in the way but the sky: the last value stays.
     track->SetActive(false);
     car->SetActive(false);
     Frames(2);
-    EXPECT_FLOAT_EQ(Alpha(), CameraManage::OCCLUDED_ALPHA);
+    EXPECT_FLOAT_EQ(Alpha(), 0.1f);
     // Anything else in the way brings the track back.
     Wall("Untagged");
     Frames(1);

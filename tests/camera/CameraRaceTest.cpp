@@ -88,7 +88,7 @@ TEST_F(CameraRaceTest, AWholeRaceRunsEverySetPieceInTurn) {
     EXPECT_GT(widest, 64.9f);
     EXPECT_LT(deepestLens, -19.0f);
     EXPECT_GT(carShake, 0.0f);
-    EXPECT_LE(carShake, CameraManage::CAR_SHAKE);
+    EXPECT_LE(carShake, 0.05f);
 
     // The finish: the camera holds still for a second, then turns to the final view.
     const float alphaAtFinish = Alpha();

@@ -11,6 +11,8 @@ namespace {
 using eng::Euler;
 using eng::Vec3;
 
+const Vec3 REST_POSITION{8.44f, 1.39f, 7.61f};
+
 // Runs a routine handed to it, as the start lights run the launch swing, and makes a call in
 // its next physics step, as a track marker does.
 class RoutineHost : public eng::Component {
@@ -42,13 +44,13 @@ protected:
 TEST_F(CameraSetPieceTest, TheStartGlideReachesTheRestPoseWithoutShake) {
     camera->isShaking = false;
     camera->GameStartCamera(2.0f, false);
-    EXPECT_EQ(camera->cmaeraMainMaxPos, CameraManage::REST_POSITION);
+    EXPECT_EQ(camera->cmaeraMainMaxPos, REST_POSITION);
     Seconds(1.8);
     // The second turn is 0.2 s shorter, so the camera faces the rest angles before it stops.
-    EXPECT_TRUE(SameRotation(Camera().localRotation, Euler(CameraManage::REST_ANGLES)));
-    EXPECT_NE(Camera().localPosition, CameraManage::REST_POSITION);
+    EXPECT_TRUE(SameRotation(Camera().localRotation, Euler(2.78f, -111.0f, 0.0f)));
+    EXPECT_NE(Camera().localPosition, REST_POSITION);
     Seconds(0.2);
-    EXPECT_EQ(Camera().localPosition, CameraManage::REST_POSITION);
+    EXPECT_EQ(Camera().localPosition, REST_POSITION);
     Seconds(1.0);
     EXPECT_FALSE(camera->isShaking);
     EXPECT_EQ(Shake().localPosition, Vec3(0.0f));
@@ -79,10 +81,11 @@ TEST_F(CameraSetPieceTest, AtSpeedThePullBackBacksTheCameraAwayAlongItsView) {
     body->SetVelocity(Vec3(0.0f, 0.0f, 200.0f / eng::KMH_PER_MS));
     Seconds(2.5);
     ASSERT_NEAR(move->speed, 200.0f, 0.1f);
-    const Vec3 back = Camera().Forward() * move->speed * CameraManage::PULL_BACK_PER_SPEED;
-    ExpectNear(Camera().localPosition, CameraManage::REST_POSITION - back);
+    // 0.025 units back per km/h.
+    const Vec3 back = Camera().Forward() * move->speed * 0.025f;
+    ExpectNear(Camera().localPosition, REST_POSITION - back);
     // The rig keeps the world's orientation, so backing away in the rig is backing away in view.
-    EXPECT_LT(glm::dot(Camera().localPosition - CameraManage::REST_POSITION, Camera().Forward()), -4.9f);
+    EXPECT_LT(glm::dot(Camera().localPosition - REST_POSITION, Camera().Forward()), -4.9f);
 }
 
 TEST_F(CameraSetPieceTest, ASideViewBeforeTheLaunchGlideEndsIsFollowedByThePullBackAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "car/CarWorld.h"
@@ -127,12 +128,11 @@ TEST(GearModelHeatTest, EngineHeatsOnlyStrictlyOverTheWindowPlusOneInPlayBelowTh
         float overLimit;  // km/h over the gear's window + 1
         bool heats;
     };
-    for (const Case& c : {Case{"at the limit", GamePhase::Play, 2, 0.0f, false},
-                          Case{"just over", GamePhase::Play, 2, 0.01f, true},
-                          Case{"neutral", GamePhase::Play, 0, 100.0f, false},
-                          Case{"top gear", GamePhase::Play, TOP, 3.0f, false},
-                          Case{"at the lights", GamePhase::Start, 2, 5.0f, false},
-                          Case{"run-out", GamePhase::Finish, 2, 5.0f, false}}) {
+    for (const Case& c :
+         {Case{"at the limit", GamePhase::Play, 2, 0.0f, false}, Case{"just over", GamePhase::Play, 2, 0.01f, true},
+          Case{"neutral", GamePhase::Play, 0, 100.0f, false}, Case{"top gear", GamePhase::Play, TOP, 3.0f, false},
+          Case{"at the lights", GamePhase::Start, 2, 5.0f, false},
+          Case{"run-out", GamePhase::Finish, 2, 5.0f, false}}) {
         CarWorld world{TOP_GEAR_CAR};
         const int gear = c.gear == TOP ? world.gm->carDate.GradeCount : c.gear;
         const float kmh = CarWorld::Band(gear == 0 ? 1 : gear).maxRightSwitchSpeed + 1.0f + c.overLimit;
@@ -192,6 +192,24 @@ TEST_F(GearModelTest, NitroWithoutAChargeChangesNothingAndEachChargeAddsTenToThi
     EXPECT_LE(world.follower->speed, 43.0f);
 }
 
+// Each charge adds a uniform draw from 10 to 13 m/s: many charges stay inside and reach near
+// both ends.
+TEST_F(GearModelTest, NitroBoostsSpreadOverTenToThirteen) {
+    float low = 1e9f, high = -1e9f;
+    for (int charge = 0; charge < 400; ++charge) {
+        world.follower->speed = 30.0f;
+        move.AddNitrogenNum();
+        move.UseNitrogen();
+        const float boost = world.follower->speed - 30.0f;
+        ASSERT_GE(boost, 10.0f - 1e-4f);
+        ASSERT_LE(boost, 13.0f + 1e-4f);
+        low = std::min(low, boost);
+        high = std::max(high, boost);
+    }
+    EXPECT_LT(low, 10.1f);
+    EXPECT_GT(high, 12.9f);
+}
+
 TEST_F(GearModelTest, PathRidingFreezesTheCarAndTheRunOutGivesItBack) {
     Drive(4);
     world.SetSpeed(150.0f);
@@ -202,7 +220,7 @@ TEST_F(GearModelTest, PathRidingFreezesTheCarAndTheRunOutGivesItBack) {
     EXPECT_FALSE(world.body->UseGravity());
     EXPECT_FALSE(move.GetComponent<eng::Collider>()->IsEnabled());
     move.startMove(40.0f);
-    EXPECT_EQ(move.force, PlayerMove::START_MOVE_FORCE);
+    EXPECT_EQ(move.force, 20.0f);
     EXPECT_EQ(world.body->Constraints(), 96);
     EXPECT_TRUE(world.body->UseGravity());
     EXPECT_TRUE(move.GetComponent<eng::Collider>()->IsEnabled());

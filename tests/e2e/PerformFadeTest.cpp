@@ -38,7 +38,7 @@ public:
         const auto hit = eng::Physics::Raycast(from, car - from, glm::distance(from, car));
         const bool inTheWay = hit && hit->object->tag == G::PERFORM_PATH;
         const float alpha = game->cameraManage->material->GetFloat(eng::Material::ALPHA);
-        if (alpha != (inTheWay ? CameraManage::OCCLUDED_ALPHA : 1.0f)) {
+        if (alpha != (inTheWay ? 0.1f : 1.0f)) {
             Wrong(alpha, hit ? hit->object->name : "nothing");
         } else if (inTheWay) {
             ++hiddenFrames;
@@ -81,8 +81,7 @@ TEST_P(PerformFadeTest, TheTrackFadesOnlyWhileItStandsBetweenTheCameraAndTheCar)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, PerformFadeTest,
-                         ::testing::Values(Case{"perfect", 1, true}, Case{"early", 2, false}),
+INSTANTIATE_TEST_SUITE_P(Tracks, PerformFadeTest, ::testing::Values(Case{"perfect", 1, true}, Case{"early", 2, false}),
                          [](const auto& info) { return std::string(info.param.autoplay); });
 
 }  // namespace

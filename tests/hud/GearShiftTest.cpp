@@ -111,7 +111,7 @@ TEST(GearShift, EachSlotControlShiftsIntoItsGear) {
 TEST(GearShift, SlotsBeyondTheCarsGearsAreHidden) {
     HudWorld world(4);
     world.gears->GetGradeImages();
-    for (int slot = 0; slot < GearGradePanel::SLOT_COUNT; ++slot)
+    for (int slot = 0; slot < 7; ++slot)
         EXPECT_EQ(world.gears->gradeImages[slot]->Owner().ActiveSelf(), slot <= 4) << "slot " << slot;
 }
 
@@ -163,13 +163,13 @@ TEST(GearLever, StartsInNeutralReadingN) {
     EXPECT_EQ(world.move->carCurGrade, CarCurGrade::Grade_0);
     EXPECT_EQ(world.gears->carLastGrade, CarCurGrade::Grade_1);
     EXPECT_EQ(world.gears->guide->GetComponent<eng::RectTransform>()->AnchoredPosition(),
-              world.Slot(1) + GearGradePanel::GUIDE_OFFSET);
+              world.Slot(1) + eng::Vec2(40.0f, -40.0f));
 }
 
 TEST(GearLever, FollowsTheGate) {
     HudWorld world;
     world.gears->ShowPanel();
-    const float row = GearGradePanel::NEUTRAL_ROW_Y;
+    const float row = -134.0f;
     auto onRow = [&](int slot) { return eng::Vec2(world.Slot(slot).x, row); };
 
     ExpectPath(Trail(world, 1, 0.0f), {world.Slot(0), onRow(1), world.Slot(1)},
@@ -194,7 +194,7 @@ TEST(GearLever, NeutralToThreeIsOneStraightLeg) {
 TEST(GearLever, ARefusedGearSpringsBackAlongItsColumn) {
     HudWorld world;
     world.gears->ShowPanel();
-    const eng::Vec2 below2(world.Slot(2).x, GearGradePanel::NEUTRAL_ROW_Y);
+    const eng::Vec2 below2(world.Slot(2).x, -134.0f);
     ExpectPath(Trail(world, 2, 0.0f), {world.Slot(0), below2, world.Slot(2), below2, world.Slot(0)},
                "refused 2: into the slot and back to neutral");
     EXPECT_EQ(world.KnobLabel(), "N");
@@ -209,7 +209,7 @@ TEST(GearGuide, PointsAtTheNextSlotOnceTheWindowIsReached) {
     auto guidePosition = [&] { return guide.GetComponent<eng::RectTransform>()->AnchoredPosition(); };
     world.Seconds(0.55);
     ASSERT_TRUE(guide.ActiveSelf()) << "first guide half a second in";
-    EXPECT_EQ(guidePosition(), world.Slot(1) + GearGradePanel::GUIDE_OFFSET);
+    EXPECT_EQ(guidePosition(), world.Slot(1) + eng::Vec2(40.0f, -40.0f));
 
     world.Shift(1, 0.0f, 30);
     EXPECT_FALSE(guide.ActiveSelf()) << "an accepted shift hides it";
@@ -217,7 +217,7 @@ TEST(GearGuide, PointsAtTheNextSlotOnceTheWindowIsReached) {
     EXPECT_FALSE(guide.ActiveSelf());
     world.gears->SetSpeedText(45.0f, 45.0f);
     EXPECT_TRUE(guide.ActiveSelf()) << "gear 1's window starts at 45";
-    EXPECT_EQ(guidePosition(), world.Slot(2) + GearGradePanel::GUIDE_OFFSET);
+    EXPECT_EQ(guidePosition(), world.Slot(2) + eng::Vec2(40.0f, -40.0f));
     world.gears->SetSpeedText(40.0f, 40.0f);
     EXPECT_FALSE(guide.ActiveSelf());
 
@@ -227,10 +227,24 @@ TEST(GearGuide, PointsAtTheNextSlotOnceTheWindowIsReached) {
     EXPECT_TRUE(guide.ActiveSelf()) << "a refused shift leaves the guide as it was";
     world.gears->SetSpeedText(0.0f, 0.0f);
     EXPECT_TRUE(guide.ActiveSelf()) << "in neutral the guide keeps its state";
-    EXPECT_EQ(guidePosition(), world.Slot(2) + GearGradePanel::GUIDE_OFFSET);
+    EXPECT_EQ(guidePosition(), world.Slot(2) + eng::Vec2(40.0f, -40.0f));
 }
 
-TEST(GearGuide, NeverShownFromSixthGear) {
+// The guide is offered while the last picked slot is at most 5: in fifth gear it points at the
+// sixth slot once gear 5's window (from 185 km/h) is reached; from sixth gear it never shows.
+TEST(GearGuide, OfferedUpToFifthGearAndNeverFromSixth) {
+    {
+        HudWorld world;
+        world.gears->ShowPanel();
+        world.Engage(4);
+        world.Shift(5, 170.0f, 30);
+        world.gears->SetSpeedText(184.0f, 184.0f);
+        EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf());
+        world.gears->SetSpeedText(185.0f, 185.0f);
+        EXPECT_TRUE(world.gears->guide->Owner().ActiveSelf());
+        EXPECT_EQ(world.gears->guide->GetComponent<eng::RectTransform>()->AnchoredPosition(),
+                  world.Slot(6) + eng::Vec2(40.0f, -40.0f));
+    }
     HudWorld world;
     world.gears->ShowPanel();
     world.Engage(5);

@@ -148,9 +148,10 @@ TEST_F(PlaySceneSettingsTest, TheFlyMoneyControlFliesFiveToNineteenCoinsAndSaves
 TEST_F(PlaySceneSettingsTest, TheTestToastShowsOverTheHudAndIsFoundAgainAfterAReload) {
     Open();
     world.Press("dev_toast");
-    Toast* first = &ToastView();
+    // A weak reference, not an address: the reloaded scene's view may take the old one's memory.
+    const eng::Ref<Toast> first(&ToastView());
     EXPECT_TRUE(first->Owner().ActiveSelf());
-    EXPECT_EQ(first->toastText->text, PlayUI::TEST_TOAST);
+    EXPECT_EQ(first->toastText->text, "This is a test toast!");
     EXPECT_EQ(first->Owner().Parent(), &Canvas());
     EXPECT_EQ(Canvas().Child(Canvas().ChildCount() - 1), &first->Owner());
     world.Seconds(1.5);
@@ -160,9 +161,9 @@ TEST_F(PlaySceneSettingsTest, TheTestToastShowsOverTheHudAndIsFoundAgainAfterARe
     world.Frames(2);
     world.Press("dev_toast");
 
-    EXPECT_NE(&ToastView(), first);
+    EXPECT_FALSE(first) << "the first scene's view went with it";
     EXPECT_TRUE(ToastView().Owner().ActiveSelf());
-    EXPECT_EQ(ToastView().toastText->text, PlayUI::TEST_TOAST);
+    EXPECT_EQ(ToastView().toastText->text, "This is a test toast!");
 }
 
 TEST_F(PlaySceneSettingsTest, TheStickControlsShowAndHideItsPanel) {

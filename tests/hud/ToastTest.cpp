@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "hud/HudWorld.h"
 #include "hud/Toast.h"
@@ -38,27 +39,35 @@ protected:
     HudWorld world;
 };
 
+// Frames of 1/64 s add up exactly, so each phase's length in frames is the rule's own rounding:
+// a fade of 0.2 s is 12.8 frames, so 13; a hold of 1 s is exactly 64 frames, 2.5 s exactly 160.
+constexpr double EXACT_FRAME = 1.0 / 64.0;
+
 struct LengthCase {
+    const char* name;
     float duration;
-    double seconds;  // fade in, hold, fade out
+    int frames;  // fade in, hold, fade out
 };
 
 class ToastLengthTest : public ToastTest, public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(ToastLengthTest, FadesInHoldsAndFadesOutThenHides) {
     const LengthCase c = GetParam();
+    world.ui.engine.Frame(EXACT_FRAME);  // the frame time the sequence starts with
     View()->toastText->SetColor(Vec4(0.9f, 0.8f, 0.1f, 1.0f));
     ToastManager::Show("Hello", c.duration);
     EXPECT_FALSE(Hidden());
     EXPECT_EQ(View()->toastText->text, "Hello");
 
     float highest = 0.0f;
-    const double seconds = world.SecondsUntil([&] {
+    int frames = 0;
+    while (!Hidden() && frames < 1000) {
+        world.ui.engine.Frame(EXACT_FRAME);
+        ++frames;
         if (!Hidden()) highest = std::max(highest, Alpha());
-        return Hidden();
-    });
+    }
 
-    EXPECT_NEAR(seconds, c.seconds, 2.5 * UiTestScene::FRAME);
+    EXPECT_EQ(frames, c.frames);
     EXPECT_FLOAT_EQ(highest, 1.0f);
     EXPECT_FLOAT_EQ(Alpha(), 0.0f);
     EXPECT_EQ(View()->toastText->Color(), Vec4(0.9f, 0.8f, 0.1f, 1.0f));
@@ -66,7 +75,10 @@ TEST_P(ToastLengthTest, FadesInHoldsAndFadesOutThenHides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, ToastLengthTest,
-                         ::testing::Values(LengthCase{0.0f, 0.4}, LengthCase{1.0f, 1.4}, LengthCase{2.5f, 2.9}));
+                         ::testing::Values(LengthCase{"no_hold", 0.0f, 13 + 0 + 13},
+                                           LengthCase{"one_second", 1.0f, 13 + 64 + 13},
+                                           LengthCase{"two_and_a_half_seconds", 2.5f, 13 + 160 + 13}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ToastTest, ASecondShowReplacesTheTextAndEndsWithTheFirst) {
     ToastManager::Show("first", 1.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "car/PathFollower.h"
@@ -63,12 +64,29 @@ TEST_F(AiCarTest, AtGreenTheSpeedRampsFromFiveToItsCruiseInFiveSecondsAndHolds) 
         speeds.push_back(ai->speed);
     }
     const float aim = speeds.back();
-    EXPECT_GE(aim, AiCar::CRUISE_SPEED_MIN);
-    EXPECT_LE(aim, AiCar::CRUISE_SPEED_MAX);
+    EXPECT_GE(aim, 10.0f);
+    EXPECT_LE(aim, 20.0f);
     for (size_t i = 1; i < speeds.size(); ++i) ASSERT_GE(speeds[i], speeds[i - 1]);
     EXPECT_LT(speeds[speeds.size() - 3], aim);
     Frames(120);
     EXPECT_EQ(ai->speed, aim);
+}
+
+// The cruising speed is drawn from 10 to 20 m/s, both ends possible: over many ramps the
+// draws stay inside and reach near both ends.
+TEST_F(AiCarTest, CruisingSpeedsSpreadOverTenToTwenty) {
+    float low = 1e9f, high = -1e9f;
+    for (int ramp = 0; ramp < 400; ++ramp) {
+        // A ramp of no length lands on its cruising speed at once.
+        ai->StartRoutine(ai->UpSpeed(5.0f, 0.0f));
+        ASSERT_GE(ai->speed, 10.0f);
+        ASSERT_LE(ai->speed, 20.0f);
+        low = std::min(low, ai->speed);
+        high = std::max(high, ai->speed);
+        Frames(2);
+    }
+    EXPECT_LT(low, 10.2f);
+    EXPECT_GT(high, 19.8f);
 }
 
 TEST_F(AiCarTest, EachWheelTurnsOneSpeedStepFurtherThanTheOneBefore) {

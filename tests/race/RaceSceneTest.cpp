@@ -26,8 +26,8 @@ TEST_F(RaceSceneTest, TheStartPressRunsTheLightsGlidesTheCameraAndGoesAtTheFourt
     const double pressed = PressStart();
     EXPECT_TRUE(lights->panel->ActiveSelf());
     Seconds(2.0);
-    EXPECT_EQ(Camera().localPosition, CameraManage::REST_POSITION);
-    EXPECT_TRUE(SameRotation(Camera().localRotation, eng::Euler(CameraManage::REST_ANGLES)));
+    EXPECT_EQ(Camera().localPosition, Vec3(8.44f, 1.39f, 7.61f));
+    EXPECT_TRUE(SameRotation(Camera().localRotation, eng::Euler(2.78f, -111.0f, 0.0f)));
     EXPECT_TRUE(lights->lights->Child(1)->ActiveSelf());
     RunUntil(GamePhase::Play);
     EXPECT_NEAR(Now() - pressed, 4.0, 1e-9);
@@ -48,12 +48,12 @@ TEST_F(RaceSceneTest, ACarInGearAtGoIsPushedOffWithATailAndThePacerSetsOff) {
     EXPECT_EQ(opponent->pathFollower->distanceTravelled, pacerStart);
     RunUntil(GamePhase::Play);
     auto* body = Car().GetComponent<eng::RigidBody>();
-    EXPECT_NEAR(body->Velocity().z, TrafficLightsPlane::LAUNCH_PUSH, 1e-4f);
+    EXPECT_NEAR(body->Velocity().z, 4.5f, 1e-4f);
     EXPECT_EQ(tails.ChildCount(), before + 1);
-    EXPECT_GT(opponent->speed, TrafficLightsPlane::OPPONENT_START_SPEED);
+    EXPECT_GT(opponent->speed, 5.0f);
     Seconds(5.1);
-    EXPECT_GE(opponent->speed, AiCar::CRUISE_SPEED_MIN);
-    EXPECT_LE(opponent->speed, AiCar::CRUISE_SPEED_MAX);
+    EXPECT_GE(opponent->speed, 10.0f);
+    EXPECT_LE(opponent->speed, 20.0f);
     EXPECT_GT(opponent->pathFollower->distanceTravelled, pacerStart + 35.0f);
     EXPECT_NE(opponent->angleWheel, 0.0f);
 }
@@ -62,12 +62,12 @@ TEST_F(RaceSceneTest, TheProgressBarShowsAfterTheGoSignHasGrownAndHeld) {
     PressStart();
     RunUntil(GamePhase::Play);
     EXPECT_FALSE(ProgressShown());
-    while (lights->go->localScale.x < TrafficLightsPlane::GO_END_SCALE) Frames(1);
+    while (lights->go->localScale.x < 1.5f) Frames(1);
     const double grown = Now();
     while (!ProgressShown()) Frames(1);
-    EXPECT_NEAR(Now() - grown, TrafficLightsPlane::GO_HOLD_SECONDS, FRAME + 1e-6);
+    EXPECT_NEAR(Now() - grown, 0.7, FRAME + 1e-6);
     EXPECT_FALSE(lights->panel->ActiveSelf());
-    EXPECT_EQ(lights->go->localScale, Vec3(TrafficLightsPlane::GO_END_SCALE));
+    EXPECT_EQ(lights->go->localScale, Vec3(1.5f));
 }
 
 TEST_F(RaceSceneTest, ThePullBackAndLongShakeStartThreeAndAHalfSecondsAfterGo) {
@@ -76,7 +76,7 @@ TEST_F(RaceSceneTest, ThePullBackAndLongShakeStartThreeAndAHalfSecondsAfterGo) {
     const double go = Now();
     while (!camera->isShaking) Frames(1);
     EXPECT_NEAR(Now() - go, 3.4, FRAME + 1e-6);
-    EXPECT_EQ(camera->cmaeraMainMaxPos, CameraManage::REST_POSITION);
+    EXPECT_EQ(camera->cmaeraMainMaxPos, Vec3(8.44f, 1.39f, 7.61f));
     Seconds(0.5);
     EXPECT_NE(Camera().Parent()->Parent()->localPosition, Vec3(0.0f));
 }

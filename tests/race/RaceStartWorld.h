@@ -67,7 +67,8 @@ protected:
     eng::GameObject* pivot = nullptr;
     eng::Animator* model = nullptr;
     AiCar* opponent = nullptr;
-    AiCar* parked = nullptr;  // an opponent switched off
+    AiCar* parked = nullptr;       // an opponent on an inactive object
+    AiCar* switchedOff = nullptr;  // an opponent whose component is off, on an active object
 
 private:
     void Build(eng::Scene& scene) {
@@ -85,6 +86,9 @@ private:
         eng::GameObject* spare = scene.CreateObject("spare", manager->aiSpace.get());
         parked = spare->AddComponent<AiCar>();
         spare->SetActive(false);
+        eng::GameObject* idle = scene.CreateObject("idle", manager->aiSpace.get());
+        switchedOff = idle->AddComponent<AiCar>();
+        switchedOff->SetEnabled(false);
     }
 
     void BuildCar(eng::Scene& scene) {

@@ -67,7 +67,7 @@ TEST_F(TrafficLightsTest, AtGoTheCarIsLetGoAndACarInGearIsPushedOffWithATail) {
     PressStart();
     RunToGo(Now());
     EXPECT_EQ(body->Constraints(), eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);
-    EXPECT_EQ(body->Velocity(), Vec3(0.0f, 0.0f, TrafficLightsPlane::LAUNCH_PUSH));
+    EXPECT_EQ(body->Velocity(), Vec3(0.0f, 0.0f, 4.5f));
     EXPECT_EQ(ChildCount(player->tailFx), tails + 1);
     // The launch swing runs as the lights' own routine.
     EXPECT_FALSE(manager->cameraManage->isShaking);
@@ -88,34 +88,39 @@ TEST_F(TrafficLightsTest, ACarInNeutralAtGoIsLetGoWithoutAPush) {
 TEST_F(TrafficLightsTest, TheGoSignGrowsToExactlyOneAndAHalfThenThePanelHandsOver) {
     PressStart();
     RunToGo(Now());
-    // The go frame grows the sign twice: once as it shows, once at the end of the frame.
-    const float growth = TrafficLightsPlane::GO_GROWTH_RATE / 60.0f *
-                         (TrafficLightsPlane::GO_END_SCALE - TrafficLightsPlane::GO_START_SCALE);
-    EXPECT_NEAR(lights->go->localScale.x, TrafficLightsPlane::GO_START_SCALE + 2.0f * growth, 1e-5f);
+    // From 0.3 to 1.5 at 3.5 a second of growth progress. The go frame grows the sign twice:
+    // once as it shows, once at the end of the frame.
+    const float growth = 3.5f / 60.0f * (1.5f - 0.3f);
+    EXPECT_NEAR(lights->go->localScale.x, 0.3f + 2.0f * growth, 1e-5f);
     const double go = Now();
-    while (lights->go->localScale.x < TrafficLightsPlane::GO_END_SCALE) Frames(1);
-    EXPECT_NEAR(Now() - go, 1.0 / TrafficLightsPlane::GO_GROWTH_RATE, 2.0 / 60.0);
-    EXPECT_EQ(lights->go->localScale, Vec3(TrafficLightsPlane::GO_END_SCALE));
+    while (lights->go->localScale.x < 1.5f) Frames(1);
+    EXPECT_NEAR(Now() - go, 1.0 / 3.5, 2.0 / 60.0);
+    EXPECT_EQ(lights->go->localScale, Vec3(1.5f));
     const double grown = Now();
     while (lights->panel->ActiveSelf()) {
         EXPECT_FALSE(model->IsPlaying(CAR_RUN));
         Frames(1);
     }
-    EXPECT_NEAR(Now() - grown, TrafficLightsPlane::GO_HOLD_SECONDS, 1.0 / 60.0 + 1e-6);
+    EXPECT_NEAR(Now() - grown, 0.7, 1.0 / 60.0 + 1e-6);
     EXPECT_TRUE(model->IsPlaying(CAR_RUN));
     EXPECT_FALSE(player->wheelDust->ActiveSelf());
-    EXPECT_EQ(lights->go->localScale, Vec3(TrafficLightsPlane::GO_END_SCALE));
+    EXPECT_EQ(lights->go->localScale, Vec3(1.5f));
     // The component's own object stays on: it still runs the camera's launch routine.
     EXPECT_TRUE(lights->Owner().ActiveSelf());
 }
 
-TEST_F(TrafficLightsTest, GoStartsEveryActiveOpponentAndLeavesTheParkedOneAlone) {
+TEST_F(TrafficLightsTest, GoStartsEveryOpponentOnAnActiveObjectAndLeavesTheParkedOneAlone) {
     PressStart();
     RunToGo(Now());
-    EXPECT_GT(opponent->speed, TrafficLightsPlane::OPPONENT_START_SPEED);
-    EXPECT_LT(opponent->speed, TrafficLightsPlane::OPPONENT_START_SPEED + 0.1f);
+    // 5 m/s at go, ramping up from the same frame on; a component switched off is started too.
+    for (const AiCar* started : {opponent, switchedOff}) {
+        EXPECT_GT(started->speed, 5.0f);
+        EXPECT_LT(started->speed, 5.1f);
+    }
     EXPECT_EQ(opponent->pathFollower->speed, opponent->speed);
     EXPECT_EQ(parked->speed, 0.0f);
+    Seconds(5.1);
+    EXPECT_GE(switchedOff->speed, 10.0f) << "its ramp ran to a cruising speed";
 }
 
 TEST_F(TrafficLightsTest, TheWheelPrintMovesWithTheCarForASecondThenStays) {
