@@ -187,7 +187,13 @@ void GearGradePanel::GetNitrogen() {
 }
 
 eng::Routine GearGradePanel::GetNitrogenCartoon(eng::Ref<eng::GameObject> icon, int num) {
-    if (icon->ChildCount() < 2) co_return;
+    // A template without its glow and picture has nothing to animate: the copy goes at once
+    // and the charge still takes its slot.
+    if (icon->ChildCount() < 2) {
+        eng::Destroy(icon.get());
+        FillChargeSlot(num);
+        co_return;
+    }
     eng::Ref<eng::GameObject> glow = icon->Child(0);
     eng::Ref<eng::GameObject> picture = icon->Child(1);
     glow->SetActive(false);

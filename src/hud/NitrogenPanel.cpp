@@ -1,7 +1,8 @@
 #include "hud/NitrogenPanel.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <limits>
 #include <string>
 
 #include "camera/CameraManage.h"
@@ -9,6 +10,7 @@
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/Reach.h"
+#include "hud/WholeNumber.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -23,16 +25,14 @@ const std::string HIDE_TAIL = "HideTail";
 const std::string DOWN_INTERP = "DownInterp";
 const std::string OPEN_VIGNETTE = "OpenVignette";
 
-int Truncated(float value) { return static_cast<int>(std::trunc(value)); }
-
 eng::Image* IconImage(const eng::GameObject& icon) { return icon.GetComponent<eng::Image>(); }
 }  // namespace
 
 void NitrogenPanel::Start() {
     InstallProfile();
     if (!profile_) return;
-    chromaticAberration = profile_->Find(eng::PostProcessProfile::CHROMATIC_ABERRATION,
-                                         eng::PostEffectKind::ChromaticAberration);
+    chromaticAberration =
+        profile_->Find(eng::PostProcessProfile::CHROMATIC_ABERRATION, eng::PostEffectKind::ChromaticAberration);
     vignette = profile_->Find(eng::PostProcessProfile::VIGNETTE, eng::PostEffectKind::Vignette);
     if (vignette) vignette->intensity = 0.0f;
 }
@@ -71,7 +71,7 @@ void NitrogenPanel::CreateNitrogenImage() {
 }
 
 void NitrogenPanel::SetNitrogenText(float value) {
-    if (speedText) speedText->text = std::to_string(Truncated(value));
+    if (speedText) speedText->text = hud::WholeNumberText(value);
     isTally = true;
 }
 
@@ -83,8 +83,9 @@ void NitrogenPanel::Update() {
     const std::string& shown = speedText->text;
     int a = 0;
     if (!follower || std::from_chars(shown.data(), shown.data() + shown.size(), a).ec != std::errc()) return;
-    const int target = Truncated(follower->speed * Reach::GearModel()->speedCurve);
-    if (a < target) speedText->text = std::to_string(a + TALLY_STEP);
+    const int target = hud::WholeNumber(follower->speed * Reach::GearModel()->speedCurve);
+    // The step stops at the largest whole number rather than wrap round.
+    if (a < target) speedText->text = std::to_string(a + std::min(TALLY_STEP, std::numeric_limits<int>::max() - a));
 }
 
 void NitrogenPanel::ClickNitrogen() {

@@ -175,6 +175,22 @@ TEST(GearGauges, FlyInLandsOnItsSlotAfterPoppingAndHolding) {
     EXPECT_NEAR(glm::distance(last, slot.Position()), 0.0f, 1e-3f) << "it flew onto the last slot";
 }
 
+// A broken fly-in template without its glow and picture: nothing to animate, but the copy must
+// not stay on screen, and the charge still takes its slot.
+TEST(GearGauges, AFlyInTemplateWithoutItsPartsLeavesNoIconBehind) {
+    HudWorld world;
+    world.gears->ShowPanel();
+    world.Frame();
+    eng::GameObject& flyIn = world.gears->getNitrogenImage->Owner();
+    while (flyIn.ChildCount() > 0) flyIn.Child(0)->SetParent(nullptr);
+    const size_t beside = flyIn.Parent()->ChildCount();
+    world.Engage(1);
+    world.Shift(1, 50.0f, 0);
+    world.Frames(2);
+    EXPECT_EQ(flyIn.Parent()->ChildCount(), beside);
+    EXPECT_EQ(SlotPictures(*world.gears).back(), "charge_full");
+}
+
 TEST(GearGauges, AChargeCountedZeroFillsNoSlot) {
     HudWorld world;
     world.gears->ShowPanel();

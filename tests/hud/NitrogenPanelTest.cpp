@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera/CameraManage.h"
 #include "car/PathFollower.h"
-#include "hud/PlayWorld.h"
 #include "hud/NitrogenIconRow.h"
 #include "hud/NitrogenPanel.h"
+#include "hud/PlayWorld.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/PostProcessVolume.h"
 
@@ -30,7 +32,8 @@ protected:
     }
     std::vector<std::string> Icons() const {
         std::vector<std::string> pictures;
-        for (const auto& icon : nitro.nitrogenParent->Children()) pictures.push_back(icon->GetComponent<eng::Image>()->sprite.name);
+        for (const auto& icon : nitro.nitrogenParent->Children())
+            pictures.push_back(icon->GetComponent<eng::Image>()->sprite.name);
         return pictures;
     }
     // Copies of the firing effect beside its template.
@@ -91,11 +94,10 @@ TEST_F(NitrogenPanelTest, WithoutChargesPressesOnlyShowTheirEffects) {
 TEST_F(NitrogenPanelTest, PressesSpendTheNewestIconFirstForTenToThirteenMetresASecond) {
     Open(3);
     follower.speed = 50.0f;
-    const std::vector<std::vector<std::string>> after = {
-        {"nitro_icon", "nitro_icon", "nitro_icon_spent"},
-        {"nitro_icon", "nitro_icon_spent", "nitro_icon_spent"},
-        {"nitro_icon_spent", "nitro_icon_spent", "nitro_icon_spent"},
-        {"nitro_icon_spent", "nitro_icon_spent", "nitro_icon_spent"}};
+    const std::vector<std::vector<std::string>> after = {{"nitro_icon", "nitro_icon", "nitro_icon_spent"},
+                                                         {"nitro_icon", "nitro_icon_spent", "nitro_icon_spent"},
+                                                         {"nitro_icon_spent", "nitro_icon_spent", "nitro_icon_spent"},
+                                                         {"nitro_icon_spent", "nitro_icon_spent", "nitro_icon_spent"}};
     for (size_t press = 0; press < after.size(); ++press) {
         const float before = follower.speed;
         game.cameraManage->nitrogenTime = 0.0f;
@@ -146,6 +148,32 @@ TEST_F(NitrogenPanelTest, TallyCountsUpByTwoAndStopsAtMostOneAboveThePathSpeed) 
     follower.speed = 200.0f;
     world.Frames(5);
     EXPECT_EQ(Tally(), 101);
+}
+
+// Values a broken scene or data could hand over: the entry speed is truncated like every HUD
+// number, stopping at the ends of the 32-bit range, and not-a-number reads 0.
+TEST_F(NitrogenPanelTest, TheEntrySpeedIsAWholeNumberWhateverTheValue) {
+    const std::pair<float, const char*> cases[] = {
+        {87.9f, "87"},        {-0.5f, "0"},           {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {3e9f, "2147483647"}, {-3e9f, "-2147483648"}, {std::numeric_limits<float>::infinity(), "2147483647"},
+    };
+    for (const auto& [value, text] : cases) {
+        nitro.SetNitrogenText(value);
+        EXPECT_EQ(nitro.speedText->text, text) << value;
+    }
+}
+
+TEST_F(NitrogenPanelTest, TheTallyNeitherWrapsRoundNorMovesOnANonsensePathSpeed) {
+    Open(0);
+    nitro.SetNitrogenText(0.0f);
+    nitro.speedText->text = "2147483646";
+    follower.speed = 1e30f;
+    world.Frames(3);
+    EXPECT_EQ(nitro.speedText->text, "2147483647");
+    follower.speed = std::numeric_limits<float>::quiet_NaN();
+    nitro.SetNitrogenText(50.0f);
+    world.Frames(3);
+    EXPECT_EQ(nitro.speedText->text, "50");
 }
 
 TEST_F(NitrogenPanelTest, VignetteClosesInOnceToJustAboveAHalf) {
