@@ -114,15 +114,82 @@ TEST_P(CorruptFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, CorruptFileTest,
     testing::Values(CorruptCase{"Cut", "{\"ints\":{\"a\":1}", "not JSON"}, CorruptCase{"Empty", "", "not JSON"},
-                    CorruptCase{"Array", "[1,2]", "not an object"},
-                    CorruptCase{"MapIsArray", R"({"ints":[1]})", "not an object"},
-                    CorruptCase{"IntIsText", R"({"ints":{"a":"1"}})", R"("ints"."a" holds string)"},
-                    CorruptCase{"IntIsFraction", R"({"ints":{"a":1.5}})", "holds number 1.5"},
-                    CorruptCase{"IntTooBig", R"({"ints":{"a":3000000000}})", "holds number 3000000000"},
-                    CorruptCase{"FloatIsNull", R"({"floats":{"a":null}})", "holds null"},
-                    CorruptCase{"TextIsNumber", R"({"texts":{"a":3}})", "holds number 3"},
-                    CorruptCase{"UnknownEntry", R"({"ints":{},"extra":{}})", "unknown entry \"extra\""}),
+                    CorruptCase{"Array", "[1,2]", "not an object"}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+
+// A settings object with one entry that does not read, beside the key "keep" that does.
+struct SalvageCase {
+    const char* name;
+    const char* text;
+    const char* problem;    // part of the log line
+    const char* asideKey;   // the text key the bad entry is kept under
+    const char* asideText;  // the bad entry's JSON text
+};
+
+void PrintTo(const SalvageCase& c, std::ostream* out) { *out << c.name; }
+
+struct SalvageTest : SettingsTest, testing::WithParamInterface<SalvageCase> {};
+
+TEST_P(SalvageTest, KeepsEveryKeyThatReadsAndTheBadEntryAsideAsText) {
+    const SalvageCase& c = GetParam();
+    folder.Write("settings.json", c.text);
+    {
+        SettingsStore store(folder.Path());
+        EXPECT_EQ(store.GetInt("keep"), 7) << "a good key beside a bad one is kept";
+        EXPECT_EQ(store.GetString(c.asideKey), c.asideText);
+        EXPECT_TRUE(AnyLogLine(std::string(c.problem) + "; kept aside under the text \"" + c.asideKey + "\""))
+            << testing::PrintToString(eng::LogSink::Captured());
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"settings.json"}) << "nothing moved aside";
+    SettingsStore again(folder.Path());
+    EXPECT_EQ(again.GetInt("keep"), 7);
+    EXPECT_EQ(again.GetString(c.asideKey), c.asideText) << "saved in the file's own three maps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SalvageTest,
+    testing::Values(
+        SalvageCase{"MapIsArray", R"({"ints":{"keep":7},"texts":[1]})", R"("texts" is array, not an object)",
+                    "texts_unreadable", "[1]"},
+        SalvageCase{"IntIsText", R"({"ints":{"keep":7,"a":"1"}})", R"("ints"."a" holds string)", "ints.a_unreadable",
+                    R"("1")"},
+        SalvageCase{"IntIsBoolean", R"({"ints":{"Audio":true,"keep":7}})", R"("ints"."Audio" holds boolean true)",
+                    "ints.Audio_unreadable", "true"},
+        SalvageCase{"IntIsFraction", R"({"ints":{"keep":7,"a":1.5}})", "holds number 1.5", "ints.a_unreadable", "1.5"},
+        SalvageCase{"IntBeyond32Bits", R"({"ints":{"keep":7,"Level":5000000000}})", "holds number 5000000000",
+                    "ints.Level_unreadable", "5000000000"},
+        SalvageCase{"FloatIsNull", R"({"ints":{"keep":7},"floats":{"a":null}})", R"("floats"."a" holds null)",
+                    "floats.a_unreadable", "null"},
+        SalvageCase{"TextIsNumber", R"({"ints":{"keep":7},"texts":{"a":3}})", R"("texts"."a" holds number 3)",
+                    "texts.a_unreadable", "3"},
+        SalvageCase{"UnknownEntry", R"({"ints":{"keep":7},"extra":{"b":[true]}})", R"("extra" is an unknown entry)",
+                    "extra_unreadable", R"({"b":[true]})"}),
+    [](const testing::TestParamInfo<SalvageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, ABadEntryIsKeptBesideACopyKeptBeforeAndNeverTwice) {
+    folder.Write("settings.json", R"({"ints":{"a":"new"},"texts":{"ints.a_unreadable":"\"old\""}})");
+    {
+        SettingsStore store(folder.Path());
+        EXPECT_EQ(store.GetString("ints.a_unreadable"), R"("old")");
+        EXPECT_EQ(store.GetString("ints.a_unreadable_2"), R"("new")");
+    }
+    folder.Write("settings.json", R"({"ints":{"a":"new"},"texts":{"ints.a_unreadable":"\"new\""}})");
+    SettingsStore store(folder.Path());
+    EXPECT_EQ(store.GetString("ints.a_unreadable"), R"("new")");
+    EXPECT_FALSE(store.HasKey("ints.a_unreadable_2")) << "the same text is not kept twice";
+}
+
+TEST_F(SettingsTest, KeepAsideNumbersItsCopiesUpToTenAndNeverReplacesOne) {
+    SettingsStore store(folder.Path());
+    for (int copy = 1; copy <= 10; ++copy) {
+        const std::string expected = copy == 1 ? "w" : "w_" + std::to_string(copy);
+        EXPECT_EQ(store.KeepAside("w", "text " + std::to_string(copy)), expected);
+    }
+    EXPECT_EQ(store.KeepAside("w", "text 4"), "w_4") << "the same text is kept once";
+    EXPECT_EQ(store.KeepAside("w", "text 11"), std::nullopt);
+    EXPECT_EQ(store.GetString("w"), "text 1");
+    EXPECT_EQ(store.GetString("w_10"), "text 10");
+}
 
 TEST_F(SettingsTest, ASecondCorruptFileNeverReplacesTheFirstOne) {
     folder.Write("settings.json", "first");
@@ -166,7 +233,56 @@ TEST_F(SettingsTest, SavingIntoAFolderThatCannotHoldFilesReportsFailure) {
     SettingsStore store(folder.Path() / "not-a-folder");
     store.SetInt("Level", 2);
     EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.LastSaveFailed());
     EXPECT_TRUE(AnyLogLine("Settings couldn't be saved"));
+}
+
+int LogLines(const std::string& part) {
+    int count = 0;
+    for (const std::string& line : eng::LogSink::Captured()) count += line.find(part) != std::string::npos;
+    return count;
+}
+
+// A disk that fills up and frees again: one warning for the failing saves, every save tries
+// again, and the first good one says so.
+TEST_F(SettingsTest, FailingSavesWarnOnceAndEverySaveTriesAgain) {
+    bool full = true;
+    auto disk = [&full](int fd, const char* data, size_t size) -> long {
+        if (!full) return ::write(fd, data, size);
+        errno = ENOSPC;
+        return -1;
+    };
+    SettingsStore store(folder.Path(), disk);
+    EXPECT_FALSE(store.NoticeSaveFailure()) << "nothing has failed yet";
+    for (int money = 1; money <= 3; ++money) {
+        store.SetInt("Money", money);
+        EXPECT_FALSE(store.Save());
+        EXPECT_TRUE(store.LastSaveFailed());
+    }
+    EXPECT_EQ(LogLines("Settings couldn't be saved"), 1);
+    EXPECT_EQ(LogLines("tries again at every save"), 1);
+    EXPECT_TRUE(store.NoticeSaveFailure());
+    EXPECT_FALSE(store.NoticeSaveFailure()) << "the player is told once";
+    full = false;
+    store.SetInt("Money", 4);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.LastSaveFailed());
+    EXPECT_EQ(LogLines("saved to " + (folder.Path() / "settings.json").string() + " again"), 1);
+    EXPECT_EQ(SettingsStore(folder.Path()).GetInt("Money"), 4);
+}
+
+TEST_F(SettingsTest, TheSaveFailureWarningIsShownEvenWhenTheLogIsQuiet) {
+    folder.Write("not-a-folder", "x");
+    SettingsStore store(folder.Path() / "not-a-folder");
+    store.SetInt("Level", 2);
+    eng::LogSink::SetQuiet(true);
+    testing::internal::CaptureStderr();
+    store.Save();
+    store.Save();
+    const std::string err = testing::internal::GetCapturedStderr();
+    eng::LogSink::SetQuiet(false);
+    EXPECT_THAT(err, HasSubstr("Settings couldn't be saved"));
+    EXPECT_EQ(err.find("Settings couldn't be saved"), err.rfind("Settings couldn't be saved")) << err;
 }
 
 TEST_F(SettingsTest, SetsAndSavesAreTraced) {

@@ -38,7 +38,7 @@ Engine::~Engine() {
     for (auto& stack : routines_)
         if (stack->top) stack->top.destroy();
     routines_.clear();
-    services_.clear();
+    while (!services_.empty()) services_.pop_back();
     current = previous_;
     Time::Bind(current ? &current->time_ : nullptr);
 }

@@ -17,7 +17,8 @@
 namespace eng {
 
 // A part of the engine that takes a slot of the frame (physics, input, tweens, render, ...).
-// Services are kept by type and called in the order they were added.
+// Services are kept by type and called in the order they were added; when the engine goes
+// they go in the reverse order, so one added first outlives every later one.
 class EngineService {
 public:
     virtual ~EngineService() = default;

@@ -14,14 +14,18 @@ LogState& State() {
     static LogState state;
     return state;
 }
-}  // namespace
 
-void LogSink::Write(const std::string& text) {
+void WriteLine(const std::string& text, bool evenQuiet) {
     LogState& s = State();
-    if (!s.quiet) std::fprintf(stderr, "%s\n", text.c_str());
+    if (!s.quiet || evenQuiet) std::fprintf(stderr, "%s\n", text.c_str());
     if (s.capturing) s.captured.push_back(text);
     if (s.listener) s.listener(text);
 }
+}  // namespace
+
+void LogSink::Write(const std::string& text) { WriteLine(text, false); }
+
+void LogSink::WriteWarning(const std::string& text) { WriteLine(text, true); }
 
 void LogSink::SetQuiet(bool quiet) { State().quiet = quiet; }
 
@@ -41,5 +45,7 @@ std::vector<std::string> LogSink::TakeCapture() {
 const std::vector<std::string>& LogSink::Captured() { return State().captured; }
 
 void Log(const std::string& text) { LogSink::Write(text); }
+
+void Warn(const std::string& text) { LogSink::WriteWarning(text); }
 
 }  // namespace eng

@@ -9,6 +9,9 @@ namespace eng {
 class LogSink {
 public:
     static void Write(const std::string& text);
+    // Like Write, but reaches standard error even when quiet: for the few things a player
+    // must hear about (progress that could not be saved).
+    static void WriteWarning(const std::string& text);
     static void SetQuiet(bool quiet);
     // One listener (the trace writer); replaced by the next call, cleared with nullptr.
     static void SetListener(std::function<void(const std::string&)> listener);
@@ -18,5 +21,7 @@ public:
 };
 
 void Log(const std::string& text);
+// A log line that is shown even with --quiet.
+void Warn(const std::string& text);
 
 }  // namespace eng

@@ -8,6 +8,9 @@ namespace eng {
 // The desktop stand-in for analytics delivery: one JSON line per event appended to
 // analytics.jsonl in the data folder, {"t","frame","sdk","name","params",...}, and an
 // "analytics" trace event (sdk, name, params as JSON text). Keys and app ids are never written.
+// Each line goes in one write: a write cut short (a full disk) is taken back, and a file that
+// does not end in a newline gets one before the next line. Only a regular file is written,
+// never one reached through a link; the first failure is logged once.
 class AnalyticsLog {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -21,6 +24,7 @@ public:
 
 private:
     void Append(const std::string& line);
+    void Failed(const std::string& why);
 
     std::filesystem::path path_;
     bool failureLogged_ = false;

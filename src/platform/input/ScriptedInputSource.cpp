@@ -30,15 +30,19 @@ bool IsControlName(const std::string& token) {
     return true;
 }
 
+constexpr const char* BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
+// The words of a line, up to a '#' that starts a comment.
 std::vector<std::string> Tokens(const std::string& line) {
-    std::istringstream in(line);
+    std::istringstream in(line.substr(0, line.find('#')));
     std::vector<std::string> tokens;
     for (std::string token; in >> token;) tokens.push_back(token);
     return tokens;
 }
 
 // Parses one non-blank line; returns the problem, or an empty string.
-std::string ParseLine(const std::vector<std::string>& tokens, ScriptLine& out) {
+std::string ParseLine(const std::vector<std::string>& tokens, const ScriptedInputSource::ControlCheck& known,
+                      ScriptLine& out) {
     const std::optional<double> at = ParseFiniteNumber(tokens[0]);
     if (!at || *at < 0.0) return "the time must be a number of seconds, 0 or more, not '" + tokens[0] + "'";
     out.at = *at;
@@ -53,6 +57,9 @@ std::string ParseLine(const std::vector<std::string>& tokens, ScriptLine& out) {
     }
     if (tokens.size() != 2) return "expected '<seconds> <control>' or '<seconds> tap <x> <y>'";
     if (!IsControlName(tokens[1])) return "'" + tokens[1] + "' is not a control name";
+    if (known) {
+        if (std::string problem = known(tokens[1]); !problem.empty()) return problem;
+    }
     out.request.controls = {tokens[1]};
     return "";
 }
@@ -104,16 +111,17 @@ void ScriptedInputSource::TapCanvas(double at, Vec2 canvasPoint) {
     Add(at, InputEvent::TapOn(TapRequest{{}, canvasPoint, true}));
 }
 
-bool ScriptedInputSource::AddScript(const std::string& text, std::string& error) {
+bool ScriptedInputSource::AddScript(const std::string& text, std::string& error, const ControlCheck& known) {
     std::vector<ScriptLine> parsed;
-    std::istringstream in(text);
+    // A byte-order mark some editors put before UTF-8 text.
+    std::istringstream in(text.rfind(BYTE_ORDER_MARK, 0) == 0 ? text.substr(3) : text);
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         const std::vector<std::string> tokens = Tokens(line);
-        if (tokens.empty() || tokens[0][0] == '#') continue;
+        if (tokens.empty()) continue;
         ScriptLine entry;
-        if (std::string problem = ParseLine(tokens, entry); !problem.empty()) {
+        if (std::string problem = ParseLine(tokens, known, entry); !problem.empty()) {
             error = "line " + std::to_string(number) + ": " + problem;
             return false;
         }

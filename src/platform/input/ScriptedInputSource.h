@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 
@@ -29,10 +30,15 @@ public:
     // A tap at a point in canvas units.
     void TapCanvas(double at, Vec2 canvasPoint);
 
+    // Why a control name is not one of the game's, or empty when it is.
+    using ControlCheck = std::function<std::string(const std::string& control)>;
+
     // Adds a script: one press per line, "<seconds> <control>" or "<seconds> tap <x> <y>"
-    // (x, y in canvas units); blank lines and lines starting with '#' are skipped. On a bad
-    // line nothing is added and `error` names the line and the problem.
-    bool AddScript(const std::string& text, std::string& error);
+    // (x, y in canvas units); '#' starts a comment to the end of its line, blank lines are
+    // skipped, and a UTF-8 byte-order mark before the first line is ignored. Control names
+    // are checked with `known` when it is given. On a bad line nothing is added and `error`
+    // names the line and the problem.
+    bool AddScript(const std::string& text, std::string& error, const ControlCheck& known = {});
 
     size_t PendingCount() const { return events_.size(); }
     void Poll(Input& input, std::deque<InputEvent>& out) override;

@@ -60,6 +60,13 @@ void WindowService::SampleInput() {
 void WindowService::HandleEvent(const SDL_Event& event) {
     if (source_ && source_->HandleEvent(event)) return;
     if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_APP_WILLENTERBACKGROUND) goingToBackground_ = true;
+}
+
+bool WindowService::TakeGoingToBackground() {
+    const bool going = goingToBackground_;
+    goingToBackground_ = false;
+    return going;
 }
 
 // Every frame rather than on resize events only: canvases made since (a scene load) take the

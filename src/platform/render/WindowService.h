@@ -69,6 +69,9 @@ public:
 
     // The player closed the window (or the system asked the program to end).
     bool QuitRequested() const { return quitRequested_; }
+    // True once after the system said the program is about to go to the background (a phone
+    // may end it there without another word).
+    bool TakeGoingToBackground();
     // Written after the next drawn frame, before it is presented; the outcome is logged
     // ("screenshot written to PATH" or "screenshot failed: WHY").
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
@@ -101,6 +104,7 @@ private:
     Input* input_ = nullptr;
     SdlInputSource* source_ = nullptr;
     bool quitRequested_ = false;
+    bool goingToBackground_ = false;
     bool captureRequested_ = false;
     std::string screenshotPath_;
     std::string screenshotError_;

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
 #include "platform/store/JsonValues.h"
+#include "platform/store/SettingsFile.h"
 
 namespace eng {
 namespace {
@@ -33,43 +33,39 @@ std::filesystem::path FreeBadName(const std::filesystem::path& file) {
     return candidate;
 }
 
-bool ReadWhole(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad() && std::filesystem::is_regular_file(file);
-}
-
 // The shortest decimal that reads back as `value`, so 0.1f is saved as 0.1.
 double ShortestDecimal(float value) {
     return std::strtod(ShortestText(value).c_str(), nullptr);
 }
 
-template <class T, class Convert>
-bool ReadMap(const json& root, const char* name, std::map<std::string, T>& out, Convert convert,
-             std::string& problem) {
-    if (!root.contains(name)) return true;
-    const json& map = root.at(name);
-    if (!map.is_object()) {
-        problem = std::string("\"") + name + "\" is " + json_values::Describe(map) + ", not an object";
-        return false;
-    }
-    for (const auto& [key, value] : map.items()) {
-        const std::optional<T> converted = convert(value);
-        if (!converted) {
-            problem = std::string("\"") + name + "\".\"" + key + "\" holds " + json_values::Describe(value);
-            return false;
-        }
-        out[key] = *converted;
-    }
-    return true;
-}
-
 std::optional<std::string> AsText(const json& value) {
     if (!value.is_string()) return std::nullopt;
     return value.get<std::string>();
+}
+
+// An entry of a settings file that could not be read: the map (or unknown entry), the key
+// (empty: the whole entry), the value as JSON text, and what is wrong with it.
+struct Unreadable {
+    std::string entry;
+    std::string key;
+    std::string text;
+    std::string problem;
+};
+
+template <class T, class Convert>
+void ReadMap(const std::string& name, const json& map, std::map<std::string, T>& out, Convert convert,
+             std::vector<Unreadable>& unreadable) {
+    if (!map.is_object()) {
+        unreadable.push_back({name, "", json_values::Dump(map), "is " + json_values::Describe(map) + ", not an object"});
+        return;
+    }
+    for (const auto& [key, value] : map.items()) {
+        if (const std::optional<T> converted = convert(value)) {
+            out[key] = *converted;
+        } else {
+            unreadable.push_back({name, key, json_values::Dump(value), "holds " + json_values::Describe(value)});
+        }
+    }
 }
 
 }  // namespace
@@ -88,20 +84,18 @@ SettingsStore& SettingsStore::Current() { return Engine::Current().Service<Setti
 // ---- reading ----------------------------------------------------------------------------
 
 void SettingsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !std::filesystem::is_symlink(file_, error)) return;
-    std::string text;
-    std::string problem;
-    if (!ReadWhole(file_, text)) {
-        MoveAside("it couldn't be read");
-    } else if (!Parse(text, problem)) {
-        ints_.clear();
-        floats_.clear();
-        texts_.clear();
-        MoveAside(problem);
-    }
+    SettingsFile::Result read = SettingsFile::Read(file_);
+    if (read.outcome == SettingsFile::Outcome::Missing) return;
+    std::string problem = std::move(read.problem);
+    if (read.outcome == SettingsFile::Outcome::Read && Parse(read.text, problem)) return;
+    ints_.clear();
+    floats_.clear();
+    texts_.clear();
+    MoveAside(problem);
 }
 
+// Only a file that is not a settings object at all is refused; inside one, every key that
+// reads is kept and every one that does not is kept aside as text (KeepAside).
 bool SettingsStore::Parse(const std::string& text, std::string& problem) {
     const json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
@@ -112,15 +106,36 @@ bool SettingsStore::Parse(const std::string& text, std::string& problem) {
         problem = "it is " + json_values::Describe(root) + ", not an object";
         return false;
     }
+    std::vector<Unreadable> unreadable;
     for (const auto& [name, value] : root.items()) {
-        if (name != "ints" && name != "floats" && name != "texts") {
-            problem = "it has the unknown entry \"" + name + "\"";
-            return false;
+        if (name == "ints") {
+            ReadMap(name, value, ints_, json_values::AsInt32, unreadable);
+        } else if (name == "floats") {
+            ReadMap(name, value, floats_, json_values::AsFloat, unreadable);
+        } else if (name == "texts") {
+            ReadMap(name, value, texts_, AsText, unreadable);
+        } else {
+            unreadable.push_back({name, "", json_values::Dump(value), "is an unknown entry"});
         }
     }
-    return ReadMap(root, "ints", ints_, json_values::AsInt32, problem) &&
-           ReadMap(root, "floats", floats_, json_values::AsFloat, problem) &&
-           ReadMap(root, "texts", texts_, AsText, problem);
+    for (const Unreadable& u : unreadable) Salvage(u.entry, u.key, u.text, u.problem);
+    return true;
+}
+
+void SettingsStore::Salvage(const std::string& entry, const std::string& key, const std::string& text,
+                            const std::string& problem) {
+    const bool whole = key.empty();
+    const std::string where = "\"" + entry + "\"" + (whole ? "" : ".\"" + key + "\"");
+    const std::string what = "Settings file " + file_.string() + ": " + where + " " + problem;
+    const std::string base = entry + (whole ? "" : "." + key) + UNREADABLE_SUFFIX;
+    const std::optional<std::string> name = AsideName(base, text);
+    if (!name) {
+        Log(what + "; " + std::to_string(MAX_KEPT_ASIDE) + " copies are kept aside already, so it is dropped: " + text);
+        return;
+    }
+    texts_[*name] = text;
+    changed_ = true;
+    Log(what + "; kept aside under the text \"" + *name + "\"");
 }
 
 void SettingsStore::MoveAside(const std::string& problem) {
@@ -135,6 +150,22 @@ void SettingsStore::MoveAside(const std::string& problem) {
     }
     Log("Settings file " + file_.string() + " is unreadable (" + problem + "); moved aside to " + bad.string() +
         ", starting with empty settings");
+}
+
+std::optional<std::string> SettingsStore::AsideName(const std::string& base, const std::string& text) const {
+    for (int copy = 1; copy <= MAX_KEPT_ASIDE; ++copy) {
+        const std::string name = copy == 1 ? base : base + "_" + std::to_string(copy);
+        const auto held = texts_.find(name);
+        if (held != texts_.end() && held->second == text) return name;
+        if (!HasKey(name)) return name;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SettingsStore::KeepAside(const std::string& base, const std::string& text) {
+    const std::optional<std::string> name = AsideName(base, text);
+    if (name && GetString(*name, "") != text) SetString(*name, text);
+    return name;
 }
 
 // ---- keys -------------------------------------------------------------------------------
@@ -218,11 +249,21 @@ bool SettingsStore::Save() {
     }
     if (ok) {
         changed_ = false;
-    } else {
-        Log("Settings couldn't be saved to " + file_.string() + ": " + error);
+        if (failing_) Log("Settings saved to " + file_.string() + " again");
+    } else if (!failing_) {
+        // Once per run of failures, shown even with --quiet: progress is at stake.
+        Warn("Settings couldn't be saved to " + file_.string() + ": " + error +
+             "; the game goes on and tries again at every save");
     }
+    failing_ = !ok;
     Trace::Emit("settings", {{"flush", TraceBool(true)}, {"ok", TraceBool(ok)}});
     return ok;
+}
+
+bool SettingsStore::NoticeSaveFailure() {
+    if (!failing_ || failureNoticed_) return false;
+    failureNoticed_ = true;
+    return true;
 }
 
 void SettingsStore::SaveIfChanged() {

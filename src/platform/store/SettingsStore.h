@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -20,9 +21,19 @@ class SettingsStore : public EngineService {
 public:
     static constexpr const char* FILE_NAME = "settings.json";
 
-    // Reads `folder`/settings.json. A missing file gives an empty store; an unreadable or
-    // wrongly typed one is renamed to settings.json.bad-<UTC time> (never overwritten) with a
-    // log line, and the store starts empty. Temporary copies left beside it by saves that a
+    // Copies kept aside under one name at most (KeepAside).
+    static constexpr int MAX_KEPT_ASIDE = 10;
+    // Appended to the name of an entry of the file that could not be read, for the text it is
+    // kept aside under: "ints.Audio_unreadable".
+    static constexpr const char* UNREADABLE_SUFFIX = "_unreadable";
+
+    // Reads `folder`/settings.json (see SettingsFile: only a regular file of at most 4 MiB).
+    // A missing file gives an empty store. A file that cannot be read or is not a JSON object
+    // is renamed to settings.json.bad-<UTC time> (never overwritten) with a log line, and the
+    // store starts empty. Inside an object every key that reads is kept, and every entry that
+    // does not (a wrongly typed value, a map that is not an object, an unknown entry) is kept
+    // aside as its JSON text under "<map>.<key>_unreadable" ("<entry>_unreadable" for a
+    // whole entry), with a log line. Temporary copies left beside the file by saves that a
     // crash cut short are removed first.
     explicit SettingsStore(std::filesystem::path folder, AtomicFile::RawWrite rawWrite = {});
     SettingsStore(const SettingsStore&) = delete;
@@ -44,9 +55,21 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
 
-    // Writes the whole store atomically. False, with a log line, when the file could not be
-    // replaced; the previous file is then left as it was.
+    // Writes the whole store atomically. False when the file could not be replaced; the
+    // previous file is then left as it was. The first failure after a good save (or after
+    // the start) is a warning shown even with --quiet; a later good save logs that the
+    // settings are saved again.
     bool Save();
+    // The last save failed (none has been tried: false).
+    bool LastSaveFailed() const { return failing_; }
+    // True once in the store's life: the first time it is asked while the last save failed,
+    // so the game can tell the player once.
+    bool NoticeSaveFailure();
+
+    // Keeps `text` under the text key `base`, or "<base>_2" … "<base>_10" when that is taken,
+    // never replacing what is there. A copy of the same text already kept is used again.
+    // The name used, or nothing when all ten are taken by other texts.
+    std::optional<std::string> KeepAside(const std::string& base, const std::string& text);
 
     const std::filesystem::path& File() const { return file_; }
 
@@ -55,6 +78,8 @@ public:
 private:
     void Load();
     bool Parse(const std::string& text, std::string& problem);
+    void Salvage(const std::string& entry, const std::string& key, const std::string& text, const std::string& problem);
+    std::optional<std::string> AsideName(const std::string& base, const std::string& text) const;
     void MoveAside(const std::string& problem);
     void Forget(const std::string& key);
     void Changed(const std::string& key, TraceValue value);
@@ -67,6 +92,8 @@ private:
     std::map<std::string, float> floats_;
     std::map<std::string, std::string> texts_;
     bool changed_ = false;
+    bool failing_ = false;
+    bool failureNoticed_ = false;
     // Set when an unreadable file could not be moved aside: it is then never overwritten.
     bool keepFile_ = false;
 };

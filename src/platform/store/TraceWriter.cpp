@@ -11,14 +11,13 @@
 namespace eng {
 
 std::unique_ptr<TraceWriter> TraceWriter::Open(const std::string& path, std::string* errorOut) {
-    if (path == "-") return std::unique_ptr<TraceWriter>(new TraceWriter(stdout, false));
+    if (path == "-") return std::unique_ptr<TraceWriter>(new TraceWriter(stdout, false, "standard output"));
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) {
         if (errorOut) *errorOut = "cannot open trace file '" + path + "': " + std::strerror(errno);
         return nullptr;
     }
-    auto writer = std::unique_ptr<TraceWriter>(new TraceWriter(file, true));
-    return writer;
+    return std::unique_ptr<TraceWriter>(new TraceWriter(file, true, "'" + path + "'"));
 }
 
 TraceWriter::~TraceWriter() {
@@ -44,8 +43,16 @@ std::string TraceWriter::FormatLine(double t, int64_t frame, const std::string& 
 
 void TraceWriter::Write(const std::string& event, const TraceFields& fields) {
     const std::string text = FormatLine(Time::Now(), Time::FrameCount(), event, fields);
-    std::fputs(text.c_str(), file_);
-    std::fputc('\n', file_);
+    const bool ok = std::fputs(text.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF;
+    if (!ok && error_ == 0) error_ = errno;
+}
+
+bool TraceWriter::Flush(std::string& error) {
+    if (std::fflush(file_) != 0 && error_ == 0) error_ = errno;
+    if (error_ == 0 && std::ferror(file_)) error_ = EIO;
+    if (error_ == 0) return true;
+    error = "cannot write the trace to " + name_ + ": " + std::strerror(error_);
+    return false;
 }
 
 }  // namespace eng

@@ -18,12 +18,17 @@ public:
     TraceWriter& operator=(const TraceWriter&) = delete;
 
     void Write(const std::string& event, const TraceFields& fields);
+    // Pushes what is buffered out; false, with why in `error`, when any line written so far
+    // has not reached the file (a full disk).
+    bool Flush(std::string& error);
     static std::string FormatLine(double t, int64_t frame, const std::string& event, const TraceFields& fields);
 
 private:
-    TraceWriter(std::FILE* file, bool owned) : file_(file), owned_(owned) {}
+    TraceWriter(std::FILE* file, bool owned, std::string name) : file_(file), owned_(owned), name_(std::move(name)) {}
     std::FILE* file_;
     bool owned_;
+    std::string name_;  // for messages: the path, or "standard output"
+    int error_ = 0;     // errno of the first failed write
 };
 
 }  // namespace eng
