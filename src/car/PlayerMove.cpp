@@ -1,6 +1,7 @@
 #include "car/PlayerMove.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -42,12 +43,40 @@ void PlayerMove::Start() {
 }
 
 void PlayerMove::FixedUpdate() {
+    if (speedLost_) return;
     const float velocity = rg ? glm::length(rg->Velocity()) : 0.0f;
+    if (!SpeedsFinite(velocity)) {
+        LoseToBadSpeed();
+        return;
+    }
     if (Reach::InPhase(GamePhase::Play) || Reach::InPhase(GamePhase::Finish)) {
         SetAimAcceleration(velocity);
         SetDriveOnWheels(VelocityLimit(force * aimAcceleration));
     }
     speed = velocity * speedCurve;
+}
+
+bool PlayerMove::SpeedsFinite(float velocity) const {
+    const Player* car = Reach::Car();
+    const bool pathFinite = !car || !car->pathFollower || std::isfinite(car->pathFollower->speed);
+    return std::isfinite(velocity * speedCurve) && pathFinite;
+}
+
+// Once the car's speed is not a number every later step would spread it (the physics, the
+// camera, the HUD): the car stops where it is and the race is lost, said once.
+void PlayerMove::LoseToBadSpeed() {
+    speedLost_ = true;
+    eng::Log("PlayerMove: the car's speed is no longer a finite number; the race is lost");
+    force = 0.0f;
+    speed = 0.0f;
+    aimAcceleration = 0.0f;
+    SetDriveOnWheels(0.0f);
+    if (rg) {
+        rg->SetVelocity(eng::Vec3(0.0f));
+        rg->SetConstraints(eng::Freeze::ALL);
+    }
+    if (Player* car = Reach::Car(); car && car->pathFollower) car->pathFollower->speed = 0.0f;
+    GameEnd();
 }
 
 void PlayerMove::Update() {

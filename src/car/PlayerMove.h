@@ -64,6 +64,8 @@ public:
     void LateUpdate() override;
 
 private:
+    bool SpeedsFinite(float velocity) const;
+    void LoseToBadSpeed();
     void SetAimAcceleration(float velocity);
     float VelocityLimit(float drive);
     void OverHeatJudge();
@@ -82,4 +84,5 @@ private:
     eng::Animator* BodyModelAnimator() const;
 
     eng::TweenHandle revShake_;
+    bool speedLost_ = false;  // the race was lost to a speed that is not a number
 };

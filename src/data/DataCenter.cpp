@@ -64,6 +64,19 @@ void DataCenter::Load() {
     LoadWallet();
 }
 
+int DataCenter::SavedMoney(const eng::SettingsStore& store) {
+    const std::string text = store.GetString(DATA_CENTER, "");
+    if (text.empty()) return 0;
+    try {
+        const TransformDictionary wallet = TransformDictionary::FromJson(text, DATA_CENTER);
+        for (size_t i = 0; i < wallet.keys.size(); ++i)
+            if (wallet.keys[i] == MONEY) return wallet.values[i];
+    } catch (const eng::RecordError&) {
+        // Unreadable: the load will keep it aside and start empty.
+    }
+    return 0;
+}
+
 void DataCenter::LoadWallet() {
     eng::SettingsStore& store = eng::SettingsStore::Current();
     const std::string text = store.GetString(DATA_CENTER, "");
@@ -71,11 +84,15 @@ void DataCenter::LoadWallet() {
     try {
         items = TransformDictionary::FromJson(text, std::string("setting \"") + DATA_CENTER + "\"").ToDictionary();
     } catch (const eng::RecordError& error) {
-        // The text is the only copy of the player's money: keep it where nothing overwrites it.
-        store.SetString(DATA_CENTER_UNREADABLE, text);
+        // The text is the only copy of the player's money: keep it where nothing overwrites it,
+        // beside any copy an earlier start kept.
+        const std::optional<std::string> kept = store.KeepAside(DATA_CENTER_UNREADABLE, text);
         store.DeleteKey(DATA_CENTER);
         items = ItemDictionary();
-        eng::Log(std::string("Saved wallet unreadable (") + error.what() + "); kept under \"" +
-                 DATA_CENTER_UNREADABLE + "\", starting with an empty wallet");
+        const std::string where = kept ? "kept under \"" + *kept + "\""
+                                       : "not kept, since " + std::to_string(eng::SettingsStore::MAX_KEPT_ASIDE) +
+                                             " unreadable wallets are kept already; it read: " + text;
+        eng::Log(std::string("Saved wallet unreadable (") + error.what() + "); " + where +
+                 ", starting with an empty wallet");
     }
 }

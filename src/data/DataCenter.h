@@ -6,6 +6,10 @@
 #include "data/ItemDictionary.h"
 #include "platform/core/ConstantInit.h"
 
+namespace eng {
+class SettingsStore;
+}
+
 // The wallet of counted items (money under "Money") and the loaded configuration table.
 // The game has one, G::dc. The wallet is kept in the settings store (reached through
 // eng::SettingsStore::Current()) under "data_center".
@@ -39,9 +43,13 @@ public:
     // flush failed (the store has logged why).
     bool Save();
     // Reads "game_data" and the saved wallet. Bad game data throws GameDataError and changes
-    // nothing. A saved wallet that cannot be read is kept under "data_center_unreadable"
-    // with a log line, and the wallet starts empty.
+    // nothing. A saved wallet that cannot be read is kept under "data_center_unreadable" (or
+    // "data_center_unreadable_2" … "_10" beside wallets kept earlier) with a log line, and the
+    // wallet starts empty.
     void Load();
+    // The money of the wallet saved in `store` without loading it: 0 when there is none or it
+    // cannot be read.
+    static int SavedMoney(const eng::SettingsStore& store);
 
 private:
     void LoadWallet();

@@ -1,5 +1,7 @@
 #include "data/GameData.h"
 
+#include <cmath>
+
 #include "data/GameDataError.h"
 #include "platform/core/NumberText.h"
 #include "platform/store/RecordReader.h"
@@ -59,6 +61,12 @@ void GameData::ValidateBands(const std::string& file) const {
             throw GameDataError(file, at + "acceleration",
                                 "has " + std::to_string(rank.acceleration.size()) + " values, needs at least 4");
         }
+        // A factor of 0 or less never moves the car; a huge one sends its speed past any number.
+        for (size_t a = 0; a < rank.acceleration.size(); ++a) {
+            const float factor = rank.acceleration[a];
+            if (!std::isfinite(factor) || factor <= 0.0f)
+                throw GameDataError(file, at + Element("acceleration", a), Text(factor) + " is not above 0");
+        }
         const std::pair<const char*, float> speeds[] = {
             {"minSpeed", rank.minSpeed},
             {"minIncreaseSpeed", rank.minIncreaseSpeed},
@@ -66,6 +74,10 @@ void GameData::ValidateBands(const std::string& file) const {
             {"maxRightSwitchSpeed", rank.maxRightSwitchSpeed},
             {"maxSpeed", rank.maxSpeed},
         };
+        for (const auto& [name, speed] : speeds)
+            if (!std::isfinite(speed) || speed < 0.0f) throw GameDataError(file, at + name, Text(speed) + " is below 0");
+        // The drive is cut at the top speed: a top speed of 0 never lets the car off the line.
+        if (rank.maxSpeed <= 0.0f) throw GameDataError(file, at + "maxSpeed", "0 leaves the gear no speed to drive to");
         for (size_t s = 1; s < std::size(speeds); ++s) {
             if (speeds[s].second < speeds[s - 1].second) {
                 throw GameDataError(file, at + speeds[s].first,

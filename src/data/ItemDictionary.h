@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -6,12 +7,16 @@
 #include "platform/core/ConstantInit.h"
 
 // Item amounts by key, enumerated in the order the keys were first added; that order is
-// the order of a saved wallet. Small enough that a linear search is the fastest lookup.
+// the order of a saved wallet. Beside the entries an index keeps their positions sorted by
+// key, so a lookup is a binary search and a wallet of many keys loads and saves in
+// n log n, never n².
 class ItemDictionary {
 public:
     using Entry = std::pair<std::string, int>;
 
     SHIFTLINE_CONSTEXPR_VECTOR ItemDictionary() = default;
+    // The entries in this order; a repeated key keeps its first amount.
+    static ItemDictionary Of(std::vector<Entry> entries);
 
     // The amount under `key`, or null when the key was never added.
     const int* Find(const std::string& key) const;
@@ -23,8 +28,13 @@ public:
     size_t Count() const { return entries_.size(); }
     std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
     std::vector<Entry>::const_iterator end() const { return entries_.end(); }
-    bool operator==(const ItemDictionary&) const = default;
+    bool operator==(const ItemDictionary& other) const { return entries_ == other.entries_; }
 
 private:
+    // Where `key` is in byKey_, or where it would go.
+    std::vector<size_t>::const_iterator Locate(const std::string& key) const;
+    bool Holds(std::vector<size_t>::const_iterator at, const std::string& key) const;
+
     std::vector<Entry> entries_;
+    std::vector<size_t> byKey_;  // positions in entries_, sorted by their keys
 };

@@ -29,9 +29,10 @@ TransformDictionary::TransformDictionary(const ItemDictionary& dictionary) {
 }
 
 ItemDictionary TransformDictionary::ToDictionary() const {
-    ItemDictionary dictionary;
-    for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) dictionary.Add(keys[i], values[i]);
-    return dictionary;
+    std::vector<ItemDictionary::Entry> entries;
+    entries.reserve(std::min(keys.size(), values.size()));
+    for (size_t i = 0; i < std::min(keys.size(), values.size()); ++i) entries.emplace_back(keys[i], values[i]);
+    return ItemDictionary::Of(std::move(entries));
 }
 
 void TransformDictionary::ReadFields(eng::RecordReader& reader) {

@@ -10,6 +10,7 @@
 #include "hud/PlayUI.h"
 #include "hud/ResultUI.h"
 #include "hud/SettingsUI.h"
+#include "hud/ToastManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -56,6 +57,7 @@ void GameManager::Start() {
                       [this](eng::Vec2 p) { ControlStationary(p); }, [this](eng::Vec2 p) { ControlEnd(p); });
     playerMove = player ? player->GetComponent<PlayerMove>() : nullptr;
     TracePhase();
+    TellIfUnsaved();
 }
 
 LevelData GameManager::PickLevel(const GameData& table, int level) {
@@ -107,7 +109,13 @@ void GameManager::GameOver() { gp = GamePhase::GameOver; }
 void GameManager::AddMoney(int amount) {
     G::dc.AddMoney(amount);
     G::dc.Save();
+    TellIfUnsaved();
     if (PlayUI* hud = Present(playUI, "playUI", "the money refresh")) hud->UpdateUI(curLevel);
+}
+
+// The player hears once that progress is not reaching the disk; the log has the details.
+void GameManager::TellIfUnsaved() {
+    if (eng::SettingsStore::Current().NoticeSaveFailure()) ToastManager::Show(SAVE_FAILED_TOAST, SAVE_FAILED_SECONDS);
 }
 
 void GameManager::AddLevel() {
@@ -119,15 +127,29 @@ void GameManager::AddLevel() {
 void GameManager::ReloadLevel() { eng::SceneManager::LoadScene(eng::SceneManager::ActiveSceneName()); }
 
 void GameManager::NextLevel() {
-    AddMoney(NEXT_LEVEL_REWARD);
+    if (!rewardBanked_) BankReward();
     AudioManager::TapIfPresent();
-    AddLevel();
     ReloadLevel();
 }
 
+// The next level is set before the money's save, so one write of the file holds both: a
+// program killed after it neither replays the level nor loses the reward.
+void GameManager::BankReward() {
+    AddLevel();
+    AddMoney(NEXT_LEVEL_REWARD);
+    rewardBanked_ = true;
+}
+
 void GameManager::DoubleMoney() {
+    AddLevel();
     AddMoney(NEXT_LEVEL_REWARD);
     NextLevel();
+}
+
+void GameManager::SaveProgressOnLeave() {
+    GameManager* game = instance.get();
+    if (game && game->gp == GamePhase::GameOver && !game->rewardBanked_) game->BankReward();
+    eng::SettingsStore::Current().Save();
 }
 
 void GameManager::ShowSettings() {

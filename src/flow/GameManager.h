@@ -28,6 +28,8 @@ public:
     static constexpr float START_CAMERA_SECONDS = 2.0f;
     static constexpr float COIN_HAPTIC_INTENSITY = 0.5f;  // medium
     static constexpr double COIN_CREDIT_DELAY = 0.1;      // s from the money text's blow to the credit
+    static constexpr const char* SAVE_FAILED_TOAST = "Progress couldn't be saved";
+    static constexpr float SAVE_FAILED_SECONDS = 3.0f;
 
     // The live controller; empty once it has been destroyed.
     static inline eng::Ref<GameManager> instance;
@@ -67,8 +69,15 @@ public:
     void AddMoney(int amount);
     void AddLevel();
     void ReloadLevel();
+    // The reward and the next level, saved in one write (unless already banked by
+    // SaveProgressOnLeave), then the reload.
     void NextLevel();
     void DoubleMoney();
+    // For the program ending or going to the background (a phone may kill it there, a page may
+    // be closed): a race won but not yet left has its reward and next level saved as the
+    // next-level press would, and the settings are saved either way. A later next-level press
+    // then only reloads; a double-reward press adds its extra reward.
+    static void SaveProgressOnLeave();
     void ShowSettings();
     void GoToShopScene();
     void ShowResult();
@@ -90,7 +99,11 @@ public:
 
 private:
     void TracePhase();
+    void BankReward();
+    void TellIfUnsaved();
     std::vector<eng::Ref<FlyCoin>> MakeFlyCoins(int count, eng::Vec3 startPos);
+
+    bool rewardBanked_ = false;
 
     std::optional<GamePhase> tracedPhase_;
 };
