@@ -3,6 +3,7 @@
 #include "app/ExitStatus.h"
 #include "app/StartupError.h"
 #include "art/GameArt.h"
+#include "platform/core/Log.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/device/DeviceServices.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WindowService.h"
 #include "platform/store/DataFolder.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/ui/UiInputModule.h"
 
@@ -18,10 +20,7 @@ namespace app {
 namespace {
 
 std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settings, const std::filesystem::path& folder) {
-    eng::SocialSdkConfig social{settings.GetString(SOCIAL_APP_ID_KEY), settings.GetString(SOCIAL_CLIENT_TOKEN_KEY)};
-    eng::AttributionSdkConfig attribution{settings.GetString(ATTRIBUTION_APP_ID_KEY),
-                                          settings.GetString(ATTRIBUTION_DEV_KEY_KEY)};
-    return eng::DeviceServices::MakeDesktop(folder, std::move(social), std::move(attribution));
+    return eng::DeviceServices::MakeDesktop(folder, SdkSettings::Social(settings), SdkSettings::Attribution(settings));
 }
 
 std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
@@ -48,11 +47,30 @@ std::filesystem::path DataFolderFor(const RunConfig& config) {
     return config.dataDir;
 }
 
+// Two copies on one folder would each keep their own money and overwrite each other's saves:
+// the second one stops before it touches a file there.
+void LockDataFolder(eng::Engine& engine, const std::filesystem::path& folder) {
+    eng::DataFolderLock::Outcome outcome = eng::DataFolderLock::Outcome::Held;
+    std::string problem;
+    std::unique_ptr<eng::DataFolderLock> lock = eng::DataFolderLock::Take(folder, outcome, problem);
+    if (lock) {
+        engine.AddService(std::move(lock));
+    } else if (outcome == eng::DataFolderLock::Outcome::Busy) {
+        throw StartupError(EXIT_BAD_COMMAND_LINE,
+                           "the data folder " + folder.string() + " is in use by " + problem +
+                               "; close that one, or give this one another --data-dir",
+                           true);
+    } else {
+        eng::Log("Data folder " + folder.string() + " is not locked against a second copy of the game: " + problem);
+    }
+}
+
 }  // namespace
 
 GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     GameServices s;
     s.dataFolder = DataFolderFor(config);
+    LockDataFolder(engine, s.dataFolder);
     const bool drawing = !config.headless || config.offscreenScreenshots;
     std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config) : nullptr;
     // First, so every later service can read its settings and scene loads save it first.

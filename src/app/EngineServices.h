@@ -36,17 +36,19 @@ struct GameServices {
     eng::WindowService* render = nullptr;
 };
 
-// Settings keys of the analytics SDKs' app ids and keys (the game's own names); for the program,
-// empty or absent leaves that SDK off.
+// Settings keys of the analytics SDKs' app ids and keys (the game's own names); absent, the ids
+// shipped with the build are used (SdkSettings); empty leaves that SDK off.
 inline constexpr const char* SOCIAL_APP_ID_KEY = SdkSettings::SOCIAL_APP_ID;
 inline constexpr const char* SOCIAL_CLIENT_TOKEN_KEY = SdkSettings::SOCIAL_CLIENT_TOKEN;
 inline constexpr const char* ATTRIBUTION_APP_ID_KEY = SdkSettings::ATTRIBUTION_APP_ID;
 inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = SdkSettings::ATTRIBUTION_DEV_KEY;
 
-// Adds every service the game needs to `engine`, in frame-slot order: the settings store
-// on the resolved data folder, pointer input (a scripted source, and the window's events
+// Adds every service the game needs to `engine`, in frame-slot order: the lock on the
+// resolved data folder (a folder another process holds throws StartupError, status 2, before
+// anything there is touched; one that cannot be locked is used unlocked, with a log line),
+// the settings store on that folder, pointer input (a scripted source, and the window's events
 // unless headless), the HUD's input, physics, tweens, audio (silent headless), the device
-// services with their ids from the settings store, and unless headless the window with its
+// services with their ids (SdkSettings: shipped, or from the settings), and unless headless the window with its
 // renderer. The engine must have no services yet. Throws StartupError when a --data-dir
 // folder cannot be created (exit status 2), or when the window (status 1) or the renderer's
 // fonts and shaders (status 3) cannot be had.

@@ -17,6 +17,7 @@ std::string RunSummary::ToJson() const {
     line["level"] = level;
     line["game_seconds"] = Milliseconds(gameSeconds);
     line["wall_seconds"] = Milliseconds(wallSeconds);
+    if (!saved) line["saved"] = false;
     return line.dump();
 }
 

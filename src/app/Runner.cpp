@@ -6,6 +6,8 @@
 #include <ostream>
 #include <random>
 #include <utility>
+#include <sstream>
+#include <vector>
 
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
@@ -18,6 +20,7 @@
 #include "app/TraceHub.h"
 #include "data/GameDataError.h"
 #include "flow/G.h"
+#include "flow/GameManager.h"
 #include "hud/DevPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
@@ -64,7 +67,7 @@ public:
     bool Begin();
     // One frame; false once the run is over.
     bool Step(double frameSeconds);
-    // Saves the settings and says how the run went.
+    // Claims a race won but not left, saves the settings and says how the run went.
     RunOutcome Finish();
 
 private:
@@ -74,6 +77,8 @@ private:
     void RequestScreenshot(double frameSeconds);
     bool ShouldStop() const;
     RunSummary Summary() const;
+    void CheckOutputs(RunOutcome& outcome);
+    std::string ScreenshotProblem() const;
     void ReportBadData(const GameDataError& error, RunOutcome& outcome) const;
 
     const Options& options_;
@@ -95,6 +100,7 @@ bool GameRun::Begin() {
     try {
         services_ = BuildEngineServices(*engine_, RunConfig::From(options_));
     } catch (const StartupError& error) {
+        if (error.ForPlayer() && !options_.headless) eng::ShowFatalMessage("Shiftline cannot start", error.what());
         outcome_ = RunOutcome{error.ExitStatus(), error.what(), {}};
         return false;
     }
@@ -107,14 +113,18 @@ bool GameRun::Step(double frameSeconds) {
     if (ShouldStop()) return false;
     RequestScreenshot(frameSeconds);
     if (!LoadingGameData([this, frameSeconds] { engine_->Frame(frameSeconds); })) return false;
-    if (services_.render && services_.render->QuitRequested()) windowClosed_ = true;
+    if (!services_.render) return true;
+    if (services_.render->QuitRequested()) windowClosed_ = true;
+    if (services_.render->TakeGoingToBackground()) GameManager::SaveProgressOnLeave();
     return true;
 }
 
 RunOutcome GameRun::Finish() {
     if (outcome_.exitStatus != EXIT_NORMAL) return outcome_;
-    services_.settings->Save();
+    GameManager::SaveProgressOnLeave();
+    outcome_.played = true;
     outcome_.summary = Summary();
+    CheckOutputs(outcome_);
     return outcome_;
 }
 
@@ -127,6 +137,31 @@ bool GameRun::LoadingGameData(const std::function<void()>& work) {
         ReportBadData(error, outcome_);
         return false;
     }
+}
+
+// The engine goes, so the trace holds its last events when it is pushed out; then what the run
+// was asked to write and could not sets the status, the progress before the other outputs.
+void GameRun::CheckOutputs(RunOutcome& outcome) {
+    std::vector<std::string> problems;
+    if (std::string problem = ScreenshotProblem(); !problem.empty()) problems.push_back(std::move(problem));
+    engine_.reset();
+    if (std::string problem; !hub_->Flush(problem)) problems.push_back("--trace: " + problem);
+    for (const std::string& problem : problems)
+        outcome.message += (outcome.message.empty() ? "" : "\nshiftline: ") + problem;
+    if (!problems.empty()) outcome.exitStatus = EXIT_OUTPUT_FAILED;
+    if (!outcome.summary.saved) outcome.exitStatus = EXIT_NOT_SAVED;
+}
+
+std::string GameRun::ScreenshotProblem() const {
+    if (options_.screenshot.empty()) return "";
+    if (!screenshotAsked_) {
+        std::ostringstream text;
+        text << "--screenshot: no frame was taken, since the run ended at " << engine_->Clock().time
+             << " s of game time, before --screenshot-at " << options_.screenshotAt;
+        return text.str();
+    }
+    const std::string& error = services_.render->LastScreenshotError();
+    return error.empty() ? "" : "--screenshot: " + error;
 }
 
 bool GameRun::OpenTrace(RunOutcome& outcome) {
@@ -173,8 +208,10 @@ RunSummary GameRun::Summary() const {
     summary.races = stats_.Races();
     summary.wins = stats_.Wins();
     summary.losses = stats_.Losses();
-    summary.money = G::dc.GetMoney();
+    // Before the play scene has loaded the wallet, the saved one is what the run leaves.
+    summary.money = G::dc.gd ? G::dc.GetMoney() : DataCenter::SavedMoney(*services_.settings);
     summary.level = services_.settings->GetInt(G::LEVEL, 1);
+    summary.saved = !services_.settings->LastSaveFailed();
     summary.gameSeconds = engine_->Clock().time;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     return summary;
@@ -194,14 +231,14 @@ struct Session {
     GameRun run;
 };
 
-// The summary on `out`, or why the run failed on `err`; the exit status.
+// What went wrong on `err`, and the summary of a run that played on `out`; the exit status.
 int Report(const RunOutcome& outcome, std::ostream& out, std::ostream& err) {
-    if (outcome.exitStatus != EXIT_NORMAL) {
-        err << "shiftline: " << outcome.message << std::endl;
-        return outcome.exitStatus;
-    }
+    if (!outcome.message.empty()) err << "shiftline: " << outcome.message << std::endl;
+    if (!outcome.played) return outcome.exitStatus;
     out << outcome.summary.ToJson() << std::endl;
-    return EXIT_NORMAL;
+    if (out) return outcome.exitStatus;
+    err << "shiftline: cannot write the summary to standard output" << std::endl;
+    return outcome.exitStatus == EXIT_NORMAL ? EXIT_OUTPUT_FAILED : outcome.exitStatus;
 }
 
 }  // namespace

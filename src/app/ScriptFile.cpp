@@ -1,5 +1,6 @@
 #include "app/ScriptFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "platform/input/ScriptedInputSource.h"
+#include "scenes/HudControls.h"
 
 namespace app {
 namespace {
@@ -28,6 +30,15 @@ bool ReadWhole(const std::string& path, std::string& text, std::string& error) {
     return true;
 }
 
+// A press of a control the HUD does not have would only be a remark when its time came.
+std::string UnknownControl(const std::string& control) {
+    const std::vector<std::string>& names = scenes::HudControlNames();
+    if (std::find(names.begin(), names.end(), control) != names.end()) return "";
+    std::string known;
+    for (const std::string& name : names) known += (known.empty() ? "" : ", ") + name;
+    return "'" + control + "' is not a control of the game (they are: " + known + ")";
+}
+
 }  // namespace
 
 bool LoadScriptFile(const std::string& path, eng::ScriptedInputSource& presses, std::string& error) {
@@ -37,7 +48,7 @@ bool LoadScriptFile(const std::string& path, eng::ScriptedInputSource& presses, 
         error = path + ": cannot be read: " + problem;
         return false;
     }
-    if (presses.AddScript(text, problem)) return true;
+    if (presses.AddScript(text, problem, UnknownControl)) return true;
     error = path + ": " + problem;
     return false;
 }

@@ -18,6 +18,8 @@ TraceHub::~TraceHub() {
     eng::LogSink::SetListener(nullptr);
 }
 
+bool TraceHub::Flush(std::string& error) { return !writer_ || writer_->Flush(error); }
+
 void TraceHub::OnEvent(const std::string& event, const eng::TraceFields& fields) {
     stats_.OnEvent(event, fields);
     if (writer_) writer_->Write(event, fields);

@@ -16,6 +16,9 @@ public:
     TraceHub& operator=(const TraceHub&) = delete;
     ~TraceHub();
 
+    // Pushes the trace out; false, with why in `error`, when some of it did not reach its file.
+    bool Flush(std::string& error);
+
 private:
     void OnEvent(const std::string& event, const eng::TraceFields& fields);
 
