@@ -50,9 +50,13 @@ bool SocialStarts(const StoreTempFolder& folder) {
     return social.IsInitialized();
 }
 
-TEST(EngineServices, AnalyticsIdsComeFromTheSettings) {
+TEST(EngineServices, AnalyticsStartWithTheShippedIdsUnlessTheSettingsNameOthers) {
     StoreTempFolder folder;
-    EXPECT_FALSE(SocialStarts(folder)) << "no id, no start";
+    EXPECT_TRUE(SocialStarts(folder)) << "a fresh install starts with the ids the build ships";
+    EXPECT_EQ(folder.Read("data/settings.json").find("social_app_id"), std::string::npos)
+        << "the shipped ids are not copied into the settings";
+    folder.Write("data/settings.json", R"({"texts":{"social_app_id":""}})");
+    EXPECT_FALSE(SocialStarts(folder)) << "an empty id in the settings overrides the shipped one; no id, no start";
     folder.Write("data/settings.json",
                  R"({"texts":{"social_app_id":"app-1","social_client_token":"token-1"}})");
     EXPECT_TRUE(SocialStarts(folder));

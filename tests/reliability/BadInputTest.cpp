@@ -2,7 +2,8 @@
 // file, the game data and the settings file. Each gives its message and its exit status:
 // 2 for a bad command line or script (with the usage for the command line), 3 for bad game
 // data, and for a settings file or saved wallet that cannot be read, a normal run that keeps
-// the unreadable text where nothing overwrites it.
+// the unreadable text where nothing overwrites it: a file that is no settings object moved
+// aside whole, a bad entry of one kept aside by itself beside every key that reads.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ enum class Kept {
     Nothing,
     SettingsFile,  // settings.json moved aside byte for byte, a fresh one saved
     Wallet,        // the "data_center" text kept under "data_center_unreadable"
+    Entry,         // the bad entry kept as text under `aside`, the rest of the file read
 };
 
 struct BadInput {
@@ -35,6 +37,11 @@ struct BadInput {
     std::string message;  // part of standard error
     Kept kept = Kept::Nothing;
     bool usage = false;  // the usage follows the message
+    // With Kept::Entry: the text key and text it is kept under, and what the summary shows.
+    std::string aside;
+    std::string asideText;
+    int money = 0;
+    int level = 1;
 };
 
 void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
@@ -54,6 +61,12 @@ const std::string ONE_BAND =
 
 std::string Settings(const std::string& walletText) {
     return nlohmann::json{{"texts", {{"data_center", walletText}}}}.dump();
+}
+
+// A settings file of 350 money on level 3, with one more entry of its own.
+std::string SettingsWith(const std::string& entry) {
+    return R"({"ints":{"Level":3},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"},)" + entry +
+           "}";
 }
 
 const BadInput CASES[] = {
@@ -189,11 +202,28 @@ const BadInput CASES[] = {
      .script = std::string("\xff\xfe\0 1\n", 6),
      .status = BAD_COMMAND_LINE,
      .message = "script.txt: line 1: the time must be a number of seconds"},
-    // A control that is not on screen when its press is due is a remark, not a failure.
+    // A control the HUD does not have is refused before the run; one of its controls that is
+    // not on screen when its press is due is a remark, not a failure.
+    {.name = "ScriptUnknownControl",
+     .script = "# warm up\n0.1 start\n1 gear7\n",
+     .status = BAD_COMMAND_LINE,
+     .message = "script.txt: line 3: 'gear7' is not a control of the game (they are: start, gear0, "},
+    {.name = "ScriptMadeUpControl",
+     .script = "0.1 launch_missiles\n",
+     .status = BAD_COMMAND_LINE,
+     .message = "script.txt: line 1: 'launch_missiles' is not a control of the game"},
     {.name = "ScriptControlNotOnScreen",
-     .script = "0.1 nosuchcontrol\n",
+     .script = "0.1 retry\n",
      .status = OK,
-     .message = "nothing on screen to tap for 'nosuchcontrol'"},
+     .message = "nothing on screen to tap for 'retry'"},
+    {.name = "ScriptInlineComment",
+     .script = "0.1 retry # not on screen yet\n",
+     .status = OK,
+     .message = "nothing on screen to tap for 'retry'"},
+    {.name = "ScriptByteOrderMark",
+     .script = "\xEF\xBB\xBF" "0.1 retry\n",
+     .status = OK,
+     .message = "nothing on screen to tap for 'retry'"},
     // The game data: the message names the file, the key and the problem.
     {.name = "GameDataBlank",
      .gameData = " ",
@@ -253,9 +283,35 @@ const BadInput CASES[] = {
      .message = "game_data.json: carRankDatas[0].acceleration: has 3 values, needs at least 4"},
     {.name = "GameDataSpeedsDescending",
      .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
-                          R"([{"Grade":1,"minSpeed":9,"acceleration":[1,1,1,1]}])"),
+                          R"([{"Grade":1,"minSpeed":9,"maxSpeed":20,"acceleration":[1,1,1,1]}])"),
      .status = BAD_GAME_DATA,
      .message = "game_data.json: carRankDatas[0].minIncreaseSpeed: 0 is below minSpeed 9"},
+    // A race these make impossible: a car that never moves, or a speed past any number.
+    {.name = "GameDataAccelerationZero",
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
+                          R"([{"Grade":1,"maxSpeed":20,"acceleration":[1,0,1,1]}])"),
+     .status = BAD_GAME_DATA,
+     .message = "game_data.json: carRankDatas[0].acceleration[1]: 0 is not above 0"},
+    {.name = "GameDataAccelerationNegative",
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
+                          R"([{"Grade":1,"maxSpeed":20,"acceleration":[-2.5,1,1,1]}])"),
+     .status = BAD_GAME_DATA,
+     .message = "game_data.json: carRankDatas[0].acceleration[0]: -2.5 is not above 0"},
+    {.name = "GameDataAccelerationBeyondAFloat",
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
+                          R"([{"Grade":1,"maxSpeed":20,"acceleration":[1e39,1,1,1]}])"),
+     .status = BAD_GAME_DATA,
+     .message = "game_data.json: carRankDatas[0].acceleration[0]: expected 32-bit floats, found number"},
+    {.name = "GameDataSpeedNegative",
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
+                          R"([{"Grade":1,"minSpeed":-5,"maxSpeed":20,"acceleration":[1,1,1,1]}])"),
+     .status = BAD_GAME_DATA,
+     .message = "game_data.json: carRankDatas[0].minSpeed: -5 is below 0"},
+    {.name = "GameDataAllSpeedsZero",
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
+                          R"([{"Grade":1,"acceleration":[1,1,1,1]}])"),
+     .status = BAD_GAME_DATA,
+     .message = "game_data.json: carRankDatas[0].maxSpeed: 0 leaves the gear no speed to drive to"},
     // The settings file: moved aside, never lost; the game starts with empty settings.
     {.name = "SettingsNotJson",
      .settings = R"({"ints":{"Level":3})",
@@ -282,31 +338,57 @@ const BadInput CASES[] = {
      .status = OK,
      .message = "is unreadable (it is array, not an object); moved aside to",
      .kept = Kept::SettingsFile},
+    // One entry that does not read: kept aside by itself, the wallet and the level kept.
     {.name = "SettingsUnknownEntry",
-     .settings = R"({"ints":{},"bools":{}})",
+     .settings = SettingsWith(R"("bools":{})"),
      .status = OK,
-     .message = "is unreadable (it has the unknown entry \"bools\")",
-     .kept = Kept::SettingsFile},
+     .message = "\"bools\" is an unknown entry; kept aside under the text \"bools_unreadable\"",
+     .kept = Kept::Entry,
+     .aside = "bools_unreadable",
+     .asideText = "{}",
+     .money = 350,
+     .level = 3},
     {.name = "SettingsMapNotAnObject",
-     .settings = R"({"texts":[]})",
+     .settings = R"({"ints":{"Level":3},"floats":[]})",
      .status = OK,
-     .message = "is unreadable (\"texts\" is array, not an object)",
-     .kept = Kept::SettingsFile},
+     .message = "\"floats\" is array, not an object; kept aside under the text \"floats_unreadable\"",
+     .kept = Kept::Entry,
+     .aside = "floats_unreadable",
+     .asideText = "[]",
+     .level = 3},
     {.name = "SettingsIntAsText",
-     .settings = R"({"ints":{"Level":"3"}})",
+     .settings = R"({"ints":{"Level":"3"},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})",
      .status = OK,
-     .message = "is unreadable (\"ints\".\"Level\" holds string)",
-     .kept = Kept::SettingsFile},
+     .message = "\"ints\".\"Level\" holds string; kept aside under the text \"ints.Level_unreadable\"",
+     .kept = Kept::Entry,
+     .aside = "ints.Level_unreadable",
+     .asideText = "\"3\"",
+     .money = 350},
+    {.name = "SettingsAudioSwitchABoolean",
+     .settings = R"({"ints":{"Level":3,"Audio":true},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})",
+     .status = OK,
+     .message = "\"ints\".\"Audio\" holds boolean true; kept aside under the text \"ints.Audio_unreadable\"",
+     .kept = Kept::Entry,
+     .aside = "ints.Audio_unreadable",
+     .asideText = "true",
+     .money = 350,
+     .level = 3},
     {.name = "SettingsIntBeyond32Bits",
-     .settings = R"({"ints":{"Level":99999999999}})",
+     .settings = R"({"ints":{"Level":99999999999},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})",
      .status = OK,
-     .message = "is unreadable (\"ints\".\"Level\" holds number 99999999999)",
-     .kept = Kept::SettingsFile},
+     .message = "\"ints\".\"Level\" holds number 99999999999; kept aside",
+     .kept = Kept::Entry,
+     .aside = "ints.Level_unreadable",
+     .asideText = "99999999999",
+     .money = 350},
     {.name = "SettingsFloatBeyondAFloat",
-     .settings = R"({"floats":{"volume":1e39}})",
+     .settings = R"({"ints":{"Level":3},"floats":{"volume":1e39}})",
      .status = OK,
-     .message = "is unreadable (\"floats\".\"volume\" holds number",
-     .kept = Kept::SettingsFile},
+     .message = "\"floats\".\"volume\" holds number",
+     .kept = Kept::Entry,
+     .aside = "floats.volume_unreadable",
+     .asideText = "1e+39",
+     .level = 3},
     {.name = "SettingsNumberBeyondADouble",
      .settings = R"({"ints":{"Level":1e400}})",
      .status = OK,
@@ -394,6 +476,14 @@ protected:
         EXPECT_THAT(Err(), testing::HasSubstr("moved aside to " + aside[0]));
     }
 
+    void ExpectEntryKept(const nlohmann::json& saved, const std::string& out) const {
+        EXPECT_TRUE(MovedAside().empty()) << "only the bad entry is kept aside";
+        EXPECT_EQ(saved["texts"].value(GetParam().aside, ""), GetParam().asideText);
+        EXPECT_THAT(out, testing::HasSubstr("\"money\":" + std::to_string(GetParam().money) +
+                                            ",\"level\":" + std::to_string(GetParam().level) + ","))
+            << "the keys that read are kept";
+    }
+
     void ExpectWalletKept(const nlohmann::json& saved) const {
         EXPECT_TRUE(MovedAside().empty());
         const nlohmann::json before = nlohmann::json::parse(GetParam().settings);
@@ -424,6 +514,7 @@ TEST_P(BadInputTest, GivesItsMessageAndExitStatusAndLosesNothingSaved) {
     ASSERT_TRUE(saved.is_object()) << "a normal run saves its settings";
     if (input.kept == Kept::SettingsFile) ExpectMovedAside();
     if (input.kept == Kept::Wallet) ExpectWalletKept(saved);
+    if (input.kept == Kept::Entry) ExpectEntryKept(saved, out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, BadInputTest, testing::ValuesIn(CASES),

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,14 +50,33 @@ ChildProcess ChildProcess::Fork(const std::function<int()>& body) {
     return Start([&body] { ::_exit(body()); });
 }
 
-ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std::string& errFile) {
+ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std::string& errFile,
+                               const ExecOptions& options) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    return Start([&args, &errFile] {
+    // Made before the fork: the child only calls what is safe between fork and exec.
+    std::vector<std::string> envText;
+    for (char** e = environ; *e; ++e) envText.emplace_back(*e);
+    envText.insert(envText.end(), options.env.begin(), options.env.end());
+    std::vector<char*> env;
+    for (std::string& e : envText) env.push_back(e.data());
+    env.push_back(nullptr);
+    return Start([&args, &env, &errFile, &options] {
         const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (errFd < 0 || ::dup2(errFd, STDERR_FILENO) < 0) ::_exit(127);
-        ::execv(args[0], args.data());
+        if (errFd < 0 || ::dup2(options.errorsOnOutput ? STDOUT_FILENO : errFd, STDERR_FILENO) < 0) ::_exit(127);
+        if (options.fileSizeLimit) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+        }
+        if (options.stopSignalsBlocked) {
+            sigset_t stops;
+            sigemptyset(&stops);
+            for (const int stop : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, stop);
+            ::sigprocmask(SIG_BLOCK, &stops, nullptr);
+        }
+        ::execve(args[0], args.data(), env.data());
     });
 }
 
@@ -118,6 +138,29 @@ int ChildProcess::Wait() {
     while (::waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {}
     status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
     return *status_;
+}
+
+std::optional<int> ChildProcess::Poll() {
+    if (status_) return status_;
+    int raw = 0;
+    if (::waitpid(pid_, &raw, WNOHANG) == pid_) status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return status_;
+}
+
+int ChildProcess::WaitOrKill(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!Poll()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            Kill();
+            break;
+        }
+        ::usleep(10000);
+    }
+    return *status_;
+}
+
+void ChildProcess::Signal(int signal) {
+    if (!status_) ::kill(pid_, signal);
 }
 
 std::vector<std::string> ChildProcess::RemainingLines() {

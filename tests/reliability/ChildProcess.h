@@ -2,12 +2,26 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace reliability {
+
+// How a program is started, beyond its arguments.
+struct ExecOptions {
+    // "NAME=value" entries added to the environment.
+    std::vector<std::string> env;
+    // RLIMIT_FSIZE in bytes: a write past it fails as on a full disk (EFBIG, SIGXFSZ ignored).
+    std::optional<uint64_t> fileSizeLimit;
+    // SIGINT, SIGTERM and SIGHUP blocked, as a parent may start a program.
+    bool stopSignalsBlocked = false;
+    // Standard error on the output pipe too (the error file is left empty): for runs whose
+    // files cannot grow.
+    bool errorsOnOutput = false;
+};
 
 // A process the test starts and may kill: a forked copy of the test running `body`, or a
 // program. Its standard input and output are pipes, read line by line; it is killed when
@@ -18,7 +32,8 @@ public:
     // (it _exits with body's result).
     static ChildProcess Fork(const std::function<int()>& body);
     // Runs `argv[0]` with `argv`; standard error goes to `errFile`.
-    static ChildProcess Exec(const std::vector<std::string>& argv, const std::string& errFile);
+    static ChildProcess Exec(const std::vector<std::string>& argv, const std::string& errFile,
+                             const ExecOptions& options = {});
 
     ChildProcess(ChildProcess&& other) noexcept;
     ChildProcess& operator=(ChildProcess&&) = delete;
@@ -35,6 +50,13 @@ public:
     void Kill();
     // Waits for the process to end; its exit status, or 128 + the signal that ended it.
     int Wait();
+    // The exit status when the process has ended, without waiting.
+    std::optional<int> Poll();
+    // Waits at most `timeout`, then kills it: 128 + 9 tells a process that did not end.
+    int WaitOrKill(std::chrono::milliseconds timeout);
+    // Sends `signal` (the process may have ended already).
+    void Signal(int signal);
+    pid_t Pid() const { return pid_; }
     // Every line still in the pipe once the process has ended.
     std::vector<std::string> RemainingLines();
 

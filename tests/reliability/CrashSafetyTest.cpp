@@ -189,4 +189,50 @@ TEST(CrashSafety, TheProgramKilledWhileCreditingKeepsWhatItSaved) {
     EXPECT_NE(summary->find("\"money\":" + std::to_string(money) + ","), std::string::npos) << *summary;
 }
 
+constexpr int RACING_ROUNDS = 6;
+constexpr int BAD_COMMAND_LINE = 2;
+constexpr int KILLED = 128 + SIGKILL;
+
+// Two copies started together on one folder, crediting through the developer panel: one of
+// them plays and is killed at a random moment, the other is turned away. Every round leaves a
+// settings file that reads and no less money than the one before, whichever copy won.
+TEST(CrashSafety, TwoCopiesRacingForOneFolderNeverPlayOnItTogether) {
+    StoreTempFolder folder;
+    folder.Write("fly.txt", FlyMoneyScript());
+    const std::string data = (folder.Path() / "data").string();
+    const auto copy = [&](const std::string& name) {
+        return ChildProcess::Exec({SHIFTLINE_BINARY, "--headless", "--data-dir", data, "--dev", "--script",
+                                   (folder.Path() / "fly.txt").string(), "--quiet", "--trace",
+                                   (folder.Path() / (name + ".jsonl")).string()},
+                                  (folder.Path() / (name + ".txt")).string());
+    };
+    std::mt19937 random(SEED);
+    std::uniform_int_distribution<int> delay(MIN_PROGRAM_MILLISECONDS, MAX_PROGRAM_MILLISECONDS);
+    int money = 0;
+    int wins[2] = {0, 0};
+    for (int round = 0; round < RACING_ROUNDS; ++round) {
+        ChildProcess copies[2] = {copy("a"), copy("b")};
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (!copies[0].Poll() && !copies[1].Poll() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(10ms);
+        const int refused = copies[0].Poll() ? 0 : 1;
+        copies[1 - refused].Kill();
+        ASSERT_EQ(copies[refused].Wait(), BAD_COMMAND_LINE)
+            << "round " << round << ": " << folder.Read(refused ? "b.txt" : "a.txt");
+        ASSERT_EQ(copies[1 - refused].Wait(), KILLED) << "round " << round << ": the copy that won did not play on";
+        ++wins[1 - refused];
+        const SavedSettings saved = SavedSettings::Read(data);
+        ASSERT_TRUE(saved.present) << "round " << round;
+        ASSERT_EQ(saved.problem, "") << "round " << round;
+        ASSERT_TRUE(saved.movedAside.empty()) << "round " << round;
+        ASSERT_GE(saved.money, money) << "round " << round << ": money of an earlier round was lost";
+        ASSERT_GE(saved.money, LastTracedSave(folder.Read(refused ? "a.jsonl" : "b.jsonl"))) << "round " << round;
+        money = saved.money;
+    }
+    EXPECT_GT(money, 0) << "the kills came before any credit";
+    std::cout << RACING_ROUNDS << " rounds: the first copy started won " << wins[0] << ", the second " << wins[1]
+              << "; " << money << " credits kept\n";
+}
+
 }  // namespace

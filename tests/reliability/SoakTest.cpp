@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/StoreTempFolder.h"
+#include "reliability/ShiftlineRun.h"
 #include "reliability/SoakRun.h"
 
 namespace {
@@ -20,6 +21,7 @@ constexpr double MAX_RACE_SECONDS = 180.0;  // game seconds: a race takes about 
 // Memory is compared from this race on, once the allocators have settled.
 constexpr int SETTLED_RACE = 50;
 constexpr double MAX_GROWTH = 0.05;
+constexpr int BAD_COMMAND_LINE = 2;
 
 int Races() {
     const char* asked = std::getenv("SHIFTLINE_SOAK_RACES");
@@ -36,6 +38,7 @@ TEST(Soak, ReloadsLeaveTheSameObjectsAndMemoryDoesNotCreep) {
     const int races = Races();
     const bool log = std::getenv("SHIFTLINE_SOAK_LOG") != nullptr;
     StoreTempFolder folder;
+    const StoreTempFolder outside;
     reliability::SoakRun run(folder.Path(), SEED);
     std::map<int, size_t> objectsByCar;
     std::map<std::string, int> wins;
@@ -51,6 +54,13 @@ TEST(Soak, ReloadsLeaveTheSameObjectsAndMemoryDoesNotCreep) {
             << "race " << n << ": the reload of car " << race.carId << " left another number of objects than before";
         wins[race.player] += race.won;
         if (n == SETTLED_RACE) settledKb = race.residentKb;
+        if (n == 1) {
+            // The program on the soak's folder, while the soak holds it: turned away.
+            const reliability::ShiftlineRun intruder = reliability::RunShiftline(
+                {"--headless", "--max-seconds", "1", "--quiet", "--data-dir", folder.Path().string()},
+                outside.Path() / "intruder.txt");
+            EXPECT_EQ(intruder.status, BAD_COMMAND_LINE) << intruder.err;
+        }
     }
     if (settledKb > 0) {
         EXPECT_LE(race.residentKb, settledKb * (1.0 + MAX_GROWTH))
