@@ -52,4 +52,11 @@ SavedSettings SavedSettings::Read(const std::filesystem::path& dataDir) {
     return saved;
 }
 
+std::string SavedSettings::Text(const std::filesystem::path& dataDir) {
+    std::ifstream in(dataDir / "settings.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace reliability

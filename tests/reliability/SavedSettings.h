@@ -16,6 +16,8 @@ struct SavedSettings {
     std::vector<std::string> temporaries;  // settings.json.tmp-* files
 
     static SavedSettings Read(const std::filesystem::path& dataDir);
+    // The bytes of settings.json.
+    static std::string Text(const std::filesystem::path& dataDir);
 };
 
 }  // namespace reliability

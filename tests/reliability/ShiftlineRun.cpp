@@ -21,11 +21,16 @@ int ShiftlineRun::Count(const std::string& part) const {
     return count;
 }
 
-ShiftlineRun RunShiftline(const std::vector<std::string>& args, const std::filesystem::path& errFile,
-                          const ExecOptions& options, std::chrono::milliseconds timeout) {
+ChildProcess StartShiftline(const std::vector<std::string>& args, const std::filesystem::path& errFile,
+                            const ExecOptions& options) {
     std::vector<std::string> argv{SHIFTLINE_BINARY};
     argv.insert(argv.end(), args.begin(), args.end());
-    ChildProcess program = ChildProcess::Exec(argv, errFile.string(), options);
+    return ChildProcess::Exec(argv, errFile.string(), options);
+}
+
+ShiftlineRun RunShiftline(const std::vector<std::string>& args, const std::filesystem::path& errFile,
+                          const ExecOptions& options, std::chrono::milliseconds timeout) {
+    ChildProcess program = StartShiftline(args, errFile, options);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     ShiftlineRun run;
     for (;;) {

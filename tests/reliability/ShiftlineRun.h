@@ -22,7 +22,11 @@ struct ShiftlineRun {
     int Count(const std::string& part) const;
 };
 
-// Runs the program with `args` (its path is put in front); standard error goes through
+// Starts the program with `args` (its path is put in front); standard error goes to `errFile`.
+ChildProcess StartShiftline(const std::vector<std::string>& args, const std::filesystem::path& errFile,
+                            const ExecOptions& options = {});
+
+// Runs the program to its end (or kills it after `timeout`); standard error goes through
 // `errFile`, which the run leaves behind.
 ShiftlineRun RunShiftline(const std::vector<std::string>& args, const std::filesystem::path& errFile,
                           const ExecOptions& options = {},

@@ -51,35 +51,35 @@ void AnalyticsLog::Write(const std::string& sdk, const std::string& name, const 
     const auto dump = [](const nlohmann::ordered_json& j) {
         return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     };
-    Append(dump(line));
+    Append(sdk, dump(line));
     Trace::Emit("analytics", {{"sdk", TraceText(sdk)}, {"name", TraceText(name)}, {"params", TraceText(dump(line["params"]))}});
 }
 
 // Opened per event: events are few, and each line goes to the file in one write, so a line is
 // there whole or not at all.
-void AnalyticsLog::Append(const std::string& line) {
+void AnalyticsLog::Append(const std::string& sdk, const std::string& line) {
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
     // Never through a link, and never waiting on a FIFO someone put there.
     const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
                           0644);
     if (fd < 0) {
-        Failed(errno == ELOOP ? "it is a link, which is never followed" : std::strerror(errno));
+        Failed(sdk, errno == ELOOP ? "it is a link, which is never followed" : std::strerror(errno));
         return;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Failed("it is not a regular file");
+        Failed(sdk, "it is not a regular file");
     } else if (const std::string text = Appended(fd, info.st_size, line); !WriteWhole(fd, info.st_size, text)) {
-        Failed(std::strerror(errno));
+        Failed(sdk, std::strerror(errno));
     }
     ::close(fd);
 }
 
-void AnalyticsLog::Failed(const std::string& why) {
+void AnalyticsLog::Failed(const std::string& sdk, const std::string& why) {
     if (failureLogged_) return;
     failureLogged_ = true;
-    Log("analytics: cannot write " + path_.string() + " (" + why + "); events are not recorded");
+    Log("analytics: cannot write " + sdk + " events to " + path_.string() + " (" + why + "); they are not recorded");
 }
 
 }  // namespace eng

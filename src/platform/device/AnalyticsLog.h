@@ -10,7 +10,8 @@ namespace eng {
 // "analytics" trace event (sdk, name, params as JSON text). Keys and app ids are never written.
 // Each line goes in one write: a write cut short (a full disk) is taken back, and a file that
 // does not end in a newline gets one before the next line. Only a regular file is written,
-// never one reached through a link; the first failure is logged once.
+// never one reached through a link; the first failure is logged once (each SDK's stand-in has a
+// log of its own, so once for each).
 class AnalyticsLog {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -23,8 +24,8 @@ public:
                const nlohmann::ordered_json& extra);
 
 private:
-    void Append(const std::string& line);
-    void Failed(const std::string& why);
+    void Append(const std::string& sdk, const std::string& line);
+    void Failed(const std::string& sdk, const std::string& why);
 
     std::filesystem::path path_;
     bool failureLogged_ = false;

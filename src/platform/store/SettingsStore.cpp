@@ -249,7 +249,8 @@ bool SettingsStore::Save() {
     }
     if (ok) {
         changed_ = false;
-        if (failing_) Log("Settings saved to " + file_.string() + " again");
+        // Shown like the warning it answers.
+        if (failing_) Warn("Settings saved to " + file_.string() + " again");
     } else if (!failing_) {
         // Once per run of failures, shown even with --quiet: progress is at stake.
         Warn("Settings couldn't be saved to " + file_.string() + ": " + error +

@@ -57,8 +57,8 @@ public:
 
     // Writes the whole store atomically. False when the file could not be replaced; the
     // previous file is then left as it was. The first failure after a good save (or after
-    // the start) is a warning shown even with --quiet; a later good save logs that the
-    // settings are saved again.
+    // the start) is a warning shown even with --quiet, and so is the word that a later good
+    // save has saved them again.
     bool Save();
     // The last save failed (none has been tried: false).
     bool LastSaveFailed() const { return failing_; }
