@@ -141,7 +141,7 @@ void GameManager::BankReward() {
 }
 
 void GameManager::DoubleMoney() {
-    AddLevel();
+    if (!rewardBanked_) BankReward();
     AddMoney(NEXT_LEVEL_REWARD);
     NextLevel();
 }

@@ -8,6 +8,8 @@
 #include "flow/GameManager.h"
 #include "flow/Names.h"
 #include "hud/PlayUI.h"
+#include "hud/Toast.h"
+#include "hud/ToastManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
@@ -94,6 +96,67 @@ TEST_F(GameManagerTest, DoubleMoneyPaysTwoHundredAndAdvancesOneLevel) {
     EXPECT_EQ(SavedLevel(), 4);
     world.Frames(1);
     EXPECT_EQ(Gm().curLevel, 4);
+}
+
+// The player leaves (the program ends, or a phone sends it to the background) on a won race and
+// comes back to press a reward button: the race is paid once, the double reward in full.
+struct ComeBackCase {
+    const char* name;
+    void (GameManager::*press)();
+    int money;
+};
+
+void PrintTo(const ComeBackCase& c, std::ostream* out) { *out << c.name; }
+
+class LeaveTest : public GameManagerTest, public ::testing::WithParamInterface<ComeBackCase> {};
+
+TEST_P(LeaveTest, AWonRaceIsPaidOnceWhenThePlayerLeavesAndComesBack) {
+    LoadPlay();
+    Gm().gp = GamePhase::GameOver;  // the car has reached the end of its path
+    GameManager::SaveProgressOnLeave();
+    EXPECT_EQ(SavedMoney(), 100) << "the plain reward, saved as the NEXT press would";
+    EXPECT_EQ(SavedLevel(), 2);
+    GameManager::SaveProgressOnLeave();
+    EXPECT_EQ(SavedMoney(), 100) << "leaving again pays nothing more";
+    (Gm().*GetParam().press)();
+    EXPECT_EQ(SavedMoney(), GetParam().money);
+    EXPECT_EQ(SavedLevel(), 2);
+    world.Frames(1);
+    EXPECT_EQ(Gm().curLevel, 2) << "the press still moves on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Flow, LeaveTest,
+                         ::testing::Values(ComeBackCase{"Next", &GameManager::NextLevel, 100},
+                                           ComeBackCase{"Double", &GameManager::DoubleMoney, 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameManagerTest, LeavingARaceNotWonSavesTheSettingsAndPaysNothing) {
+    LoadPlay();
+    for (const GamePhase phase : {GamePhase::Prepare, GamePhase::Start, GamePhase::Play, GamePhase::Finish}) {
+        Gm().gp = phase;
+        world.Store().SetInt("probe", static_cast<int>(phase));
+        GameManager::SaveProgressOnLeave();
+        EXPECT_EQ(eng::SettingsStore(world.DataDir()).GetInt("probe", -1), static_cast<int>(phase));
+        EXPECT_EQ(SavedMoney(), 0) << GamePhaseName(phase);
+        EXPECT_EQ(SavedLevel(), -1) << GamePhaseName(phase);
+    }
+}
+
+TEST_F(GameManagerTest, ASaveThatFailsIsToldToThePlayerOnce) {
+    LoadPlay();
+    // A file where the data folder was: no save can go through any more.
+    std::filesystem::remove_all(world.DataDir());
+    world.folder.Write("data", "");
+    Gm().AddMoney(5);
+    ToastManager::Prepare();
+    Toast* toast = ToastManager::curToast.get();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_TRUE(toast->Owner().ActiveSelf());
+    EXPECT_EQ(toast->toastText->text, "Progress couldn't be saved");
+    world.Seconds(4.0);
+    ASSERT_FALSE(toast->Owner().ActiveSelf()) << "the toast has gone";
+    Gm().AddMoney(5);
+    EXPECT_FALSE(toast->Owner().ActiveSelf()) << "told once";
 }
 
 TEST_F(GameManagerTest, AddMoneyTakesNegativeAmounts) {

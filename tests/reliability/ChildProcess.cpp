@@ -62,7 +62,13 @@ ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std:
     std::vector<char*> env;
     for (std::string& e : envText) env.push_back(e.data());
     env.push_back(nullptr);
-    return Start([&args, &env, &errFile, &options] {
+    // Blocked before the fork, so a signal sent the moment Exec returns finds them blocked.
+    sigset_t stops;
+    sigset_t before;
+    sigemptyset(&stops);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, stop);
+    if (options.stopSignalsBlocked) ::sigprocmask(SIG_BLOCK, &stops, &before);
+    ChildProcess child = Start([&args, &env, &errFile, &options] {
         const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (errFd < 0 || ::dup2(options.errorsOnOutput ? STDOUT_FILENO : errFd, STDERR_FILENO) < 0) ::_exit(127);
         if (options.fileSizeLimit) {
@@ -70,14 +76,10 @@ ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std:
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
         }
-        if (options.stopSignalsBlocked) {
-            sigset_t stops;
-            sigemptyset(&stops);
-            for (const int stop : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stops, stop);
-            ::sigprocmask(SIG_BLOCK, &stops, nullptr);
-        }
         ::execve(args[0], args.data(), env.data());
     });
+    if (options.stopSignalsBlocked) ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    return child;
 }
 
 ChildProcess::ChildProcess(ChildProcess&& other) noexcept
