@@ -139,3 +139,55 @@ INSTANTIATE_TEST_SUITE_P(Data, UnreadableWalletTest,
                                          R"({"keys":["Money","Money"],"values":[1,2]})", R"({"keys":["Money"]})",
                                          R"({"keys":["Money"],"values":["5"]})",
                                          R"({"keys":["Money"],"values":[3000000000]})", "[]"));
+
+namespace {
+
+// Each start that finds an unreadable wallet keeps it beside the ones kept before; the
+// eleventh still reaches the log, word for word.
+TEST_F(WalletTest, EveryUnreadableWalletIsKeptBesideTheOnesKeptBefore) {
+    for (int start = 1; start <= 11; ++start) {
+        const std::string broken = "broken wallet " + std::to_string(start);
+        EXPECT_EQ(LoadedWith(broken).GetMoney(), 0);
+        world.Restart();
+    }
+    EXPECT_EQ(world.Store().GetString("data_center_unreadable"), "broken wallet 1");
+    EXPECT_EQ(world.Store().GetString("data_center_unreadable_2"), "broken wallet 2");
+    EXPECT_EQ(world.Store().GetString("data_center_unreadable_10"), "broken wallet 10");
+    EXPECT_FALSE(world.Store().HasKey("data_center_unreadable_11"));
+    EXPECT_TRUE(world.Logged("not kept, since 10 unreadable wallets are kept already; it read: broken wallet 11"));
+}
+
+// Far more keys than the game uses: loads and saves keep every key, its amount and its order.
+// (Each key loaded used to be looked up in the whole list: 300,000 keys took longer than the
+// suite waits for a test.)
+TEST_F(WalletTest, AWalletOfManyKeysLoadsAndSavesWhole) {
+    constexpr int KEYS = 300000;
+    TransformDictionary saved;
+    for (int i = 0; i < KEYS; ++i) {
+        saved.keys.push_back("item" + std::to_string((i * int64_t{7919}) % KEYS));
+        saved.values.push_back(i);
+    }
+    saved.keys[KEYS / 2] = "Money";
+    DataCenter dc = LoadedWith(saved.ToJson());
+    EXPECT_EQ(dc.items.Count(), static_cast<size_t>(KEYS));
+    EXPECT_EQ(dc.GetMoney(), KEYS / 2);
+    EXPECT_EQ(dc.GetItemAmount("item7919"), 1);
+    dc.AddMoney(1);
+    dc.AddItem("new item", 5);
+    ASSERT_TRUE(dc.Save());
+    const TransformDictionary again = TransformDictionary::FromJson(world.Store().GetString("data_center"), "test");
+    ASSERT_EQ(again.keys.size(), static_cast<size_t>(KEYS) + 1);
+    EXPECT_EQ(std::vector<std::string>(again.keys.begin(), again.keys.end() - 1), saved.keys);
+    EXPECT_EQ(again.keys.back(), "new item");
+    EXPECT_EQ(again.values[KEYS / 2], KEYS / 2 + 1);
+}
+
+TEST(ItemDictionary, ListsKeepTheirOrderAndARepeatedKeyItsFirstAmount) {
+    const ItemDictionary items = ItemDictionary::Of({{"b", 1}, {"a", 2}, {"b", 3}, {"c", 4}});
+    std::vector<ItemDictionary::Entry> entries(items.begin(), items.end());
+    EXPECT_EQ(entries, (std::vector<ItemDictionary::Entry>{{"b", 1}, {"a", 2}, {"c", 4}}));
+    EXPECT_EQ(*items.Find("c"), 4);
+    EXPECT_EQ(items.Find("d"), nullptr);
+}
+
+}  // namespace

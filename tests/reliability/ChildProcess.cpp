@@ -71,6 +71,10 @@ ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std:
     ChildProcess child = Start([&args, &env, &errFile, &options] {
         const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (errFd < 0 || ::dup2(options.errorsOnOutput ? STDOUT_FILENO : errFd, STDERR_FILENO) < 0) ::_exit(127);
+        if (!options.stdoutFile.empty()) {
+            const int outFd = ::open(options.stdoutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (outFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0) ::_exit(127);
+        }
         if (options.fileSizeLimit) {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};

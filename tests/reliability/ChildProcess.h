@@ -21,6 +21,8 @@ struct ExecOptions {
     // Standard error on the output pipe too (the error file is left empty): for runs whose
     // files cannot grow.
     bool errorsOnOutput = false;
+    // Standard output goes to this file (say /dev/full) instead of the pipe.
+    std::string stdoutFile;
 };
 
 // A process the test starts and may kill: a forked copy of the test running `body`, or a

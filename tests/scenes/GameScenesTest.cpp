@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "camera/FlyCoin.h"
 #include "car/Player.h"
 #include "flow/GameManager.h"
 #include "flow/GameWorld.h"
 #include "flow/Names.h"
+#include "hud/DevPanel.h"
+#include "scenes/HudControls.h"
 #include "hud/PlayUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -61,6 +66,21 @@ TEST_F(GameScenesTest, ThePlaySceneWiresTheControllerToItsHud) {
     EXPECT_FALSE(ui.nextButton->Owner().ActiveSelf());
     EXPECT_FALSE(ui.noThanksButton->Owner().ActiveSelf());
     EXPECT_FALSE(ui.tipText->Owner().ActiveSelf());
+}
+
+// Scripts are checked against the list before a run starts, so it must name every button the
+// play scene has, the developer panel's too, and nothing else.
+TEST_F(GameScenesTest, TheListOfHudControlsNamesEveryButtonOfThePlayScene) {
+    DevPanel::enabled = true;
+    LoadPlay();
+    DevPanel::enabled = false;
+    std::set<std::string> buttons;
+    for (const auto& root : world.engine->ActiveScene().Roots())
+        for (const eng::Button* button : root->GetComponentsInChildren<eng::Button>(true))
+            if (!button->controlName.empty()) buttons.insert(button->controlName);
+    const std::vector<std::string>& listed = scenes::HudControlNames();
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), buttons);
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size()) << "a name listed twice";
 }
 
 TEST_F(GameScenesTest, TheHudFitsTheReferenceCanvas) {
