@@ -218,7 +218,7 @@ TEST(CrashSafety, TwoCopiesRacingForOneFolderNeverPlayOnItTogether) {
             std::this_thread::sleep_for(10ms);
         const int refused = copies[0].Poll() ? 0 : 1;
         copies[1 - refused].Kill();
-        ASSERT_EQ(copies[refused].Wait(), BAD_COMMAND_LINE)
+        ASSERT_EQ(copies[refused].WaitOrKill(30s), BAD_COMMAND_LINE)
             << "round " << round << ": " << folder.Read(refused ? "b.txt" : "a.txt");
         ASSERT_EQ(copies[1 - refused].Wait(), KILLED) << "round " << round << ": the copy that won did not play on";
         ++wins[1 - refused];

@@ -163,10 +163,17 @@ TEST(FullDisk, TheAnalyticsLogKeepsWholeLinesThroughAFullDisk) {
 // event starts on a line of its own, so only that part does not read.
 TEST(FullDisk, ALogEndingInPartOfALineGetsANewlineBeforeTheNextEvent) {
     StoreTempFolder folder;
-    folder.Write("data/analytics.jsonl", "{\"t\":1.5,\"frame\":90,\"sdk\":\"attribution\",\"na");
+    // Ids of its own, so the events are written whatever ids the build ships.
+    folder.Write("data/settings.json",
+                 R"({"texts":{"social_app_id":"a","social_client_token":"b","attribution_app_id":"c","attribution_dev_key":"d"}})");
+    const std::string cut = "{\"t\":1.5,\"frame\":90,\"sdk\":\"attribution\",\"na";
+    folder.Write("data/analytics.jsonl", cut);
     ASSERT_EQ(RunShiftline(Args(folder.Path() / "data", "perfect", 1), folder.Path() / "err.txt").status, 0);
-    EXPECT_EQ(BadLines(folder.Path() / "data" / "analytics.jsonl"),
-              std::vector<std::string>{"{\"t\":1.5,\"frame\":90,\"sdk\":\"attribution\",\"na"});
+    EXPECT_EQ(BadLines(folder.Path() / "data" / "analytics.jsonl"), std::vector<std::string>{cut});
+    std::ifstream log(folder.Path() / "data" / "analytics.jsonl");
+    int lines = 0;
+    for (std::string line; std::getline(log, line);) ++lines;
+    EXPECT_EQ(lines, 5) << "the cut line and the race's four events";
 }
 
 }  // namespace
