@@ -12,6 +12,39 @@ std::string Element(const char* array, size_t index) {
     return std::string(array) + "[" + std::to_string(index) + "]";
 }
 
+// A factor of 0 or less never moves the car; a huge one sends its speed past any number (the
+// race guards against that).
+void ValidateFactors(const std::string& file, const std::string& at, const CarRankData& rank) {
+    for (size_t a = 0; a < rank.acceleration.size(); ++a) {
+        const float factor = rank.acceleration[a];
+        if (!std::isfinite(factor) || factor <= 0.0f)
+            throw GameDataError(file, at + Element("acceleration", a), eng::ShortestText(factor) + " is not above 0");
+    }
+}
+
+// Speeds of 0 or more, in band order, and a top speed the gear can drive to: the drive is cut
+// at it, so a top speed of 0 never lets the car off the line.
+void ValidateSpeeds(const std::string& file, const std::string& at, const CarRankData& rank) {
+    const std::pair<const char*, float> speeds[] = {
+        {"minSpeed", rank.minSpeed},
+        {"minIncreaseSpeed", rank.minIncreaseSpeed},
+        {"minRightSwitchSpeed", rank.minRightSwitchSpeed},
+        {"maxRightSwitchSpeed", rank.maxRightSwitchSpeed},
+        {"maxSpeed", rank.maxSpeed},
+    };
+    for (const auto& [name, speed] : speeds)
+        if (!std::isfinite(speed) || speed < 0.0f)
+            throw GameDataError(file, at + name, eng::ShortestText(speed) + " is below 0");
+    if (rank.maxSpeed <= 0.0f) throw GameDataError(file, at + "maxSpeed", "0 leaves the gear no speed to drive to");
+    for (size_t s = 1; s < std::size(speeds); ++s) {
+        if (speeds[s].second < speeds[s - 1].second) {
+            throw GameDataError(file, at + speeds[s].first,
+                                eng::ShortestText(speeds[s].second) + " is below " + speeds[s - 1].first + " " +
+                                    eng::ShortestText(speeds[s - 1].second));
+        }
+    }
+}
+
 }  // namespace
 
 void GameData::ReadFields(eng::RecordReader& reader) {
@@ -61,30 +94,8 @@ void GameData::ValidateBands(const std::string& file) const {
             throw GameDataError(file, at + "acceleration",
                                 "has " + std::to_string(rank.acceleration.size()) + " values, needs at least 4");
         }
-        // A factor of 0 or less never moves the car; a huge one sends its speed past any number.
-        for (size_t a = 0; a < rank.acceleration.size(); ++a) {
-            const float factor = rank.acceleration[a];
-            if (!std::isfinite(factor) || factor <= 0.0f)
-                throw GameDataError(file, at + Element("acceleration", a), Text(factor) + " is not above 0");
-        }
-        const std::pair<const char*, float> speeds[] = {
-            {"minSpeed", rank.minSpeed},
-            {"minIncreaseSpeed", rank.minIncreaseSpeed},
-            {"minRightSwitchSpeed", rank.minRightSwitchSpeed},
-            {"maxRightSwitchSpeed", rank.maxRightSwitchSpeed},
-            {"maxSpeed", rank.maxSpeed},
-        };
-        for (const auto& [name, speed] : speeds)
-            if (!std::isfinite(speed) || speed < 0.0f) throw GameDataError(file, at + name, Text(speed) + " is below 0");
-        // The drive is cut at the top speed: a top speed of 0 never lets the car off the line.
-        if (rank.maxSpeed <= 0.0f) throw GameDataError(file, at + "maxSpeed", "0 leaves the gear no speed to drive to");
-        for (size_t s = 1; s < std::size(speeds); ++s) {
-            if (speeds[s].second < speeds[s - 1].second) {
-                throw GameDataError(file, at + speeds[s].first,
-                                    eng::ShortestText(speeds[s].second) + " is below " + speeds[s - 1].first +
-                                        " " + eng::ShortestText(speeds[s - 1].second));
-            }
-        }
+        ValidateFactors(file, at, rank);
+        ValidateSpeeds(file, at, rank);
     }
 }
 
