@@ -1,12 +1,15 @@
 // One data folder, one copy of the game: a second copy started on a folder another one is
-// playing on is turned away before it touches a file there, and the one playing keeps every
-// coin it earns.
+// playing on is turned away before it touches a file there (CrashSafetyTest races two copies
+// for one folder under kills, and checks the money).
+#include <signal.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "platform/StoreTempFolder.h"
 #include "reliability/ChildProcess.h"
@@ -31,10 +34,15 @@ std::map<std::string, std::string> Contents(const StoreTempFolder& folder, const
 TEST(DataFolderLock, ASecondCopyIsTurnedAwayWithoutTouchingTheFirstOnesFiles) {
     StoreTempFolder folder;
     const std::string data = (folder.Path() / "data").string();
-    ChildProcess first = ChildProcess::Exec({SHIFTLINE_BINARY, "--headless", "--autoplay", "double", "--races", "2",
-                                             "--quiet", "--data-dir", data, "--trace", "-"},
-                                            (folder.Path() / "first.txt").string());
-    ASSERT_TRUE(first.ReadLine(60s)) << "the first copy did not start";
+    // Waits at its start screen until it is asked to stop, writing nothing more once it is up.
+    ChildProcess first = ChildProcess::Exec(
+        {SHIFTLINE_BINARY, "--headless", "--max-seconds", "100000", "--quiet", "--data-dir", data},
+        (folder.Path() / "first.txt").string());
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!std::filesystem::exists(folder.Path() / "data/analytics.jsonl") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(first.Poll(), std::nullopt) << "the first copy did not start: " << folder.Read("first.txt");
     // What a save of the first copy leaves for a moment; a start of the second used to remove it.
     folder.Write("data/settings.json.tmp-Abc123", "{}");
     const std::map<std::string, std::string> before = Contents(folder, "data");
@@ -46,13 +54,9 @@ TEST(DataFolderLock, ASecondCopyIsTurnedAwayWithoutTouchingTheFirstOnesFiles) {
                                                " is in use by another copy of the game"));
     EXPECT_FALSE(second.Summary()) << "the second copy does not play";
     EXPECT_EQ(Contents(folder, "data"), before) << "the second copy changed the first one's files";
-
-    std::string last;
-    while (std::optional<std::string> line = first.ReadLine(120s)) last = *line;
-    ASSERT_EQ(first.Wait(), 0);
-    const nlohmann::json summary = nlohmann::json::parse(last);
-    EXPECT_EQ(summary["money"], 400) << "two double rewards";
-    EXPECT_EQ(reliability::SavedSettings::Read(data).money, 400);
+    EXPECT_EQ(first.Poll(), std::nullopt) << "the first copy plays on";
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.WaitOrKill(60s), 0);
 }
 
 TEST(DataFolderLock, TheFolderIsFreeAgainOnceTheCopyHoldingItEnds) {

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
+#include "SkipOrFail.h"
 #include "platform/StoreTempFolder.h"
 #include "reliability/SavedSettings.h"
 #include "reliability/ShiftlineRun.h"
@@ -64,7 +66,7 @@ TEST(FullDisk, ARunWhoseSavesAllFailEndsWithStatus4AndSaysSo) {
 
 TEST(FullDisk, ARunOnAFullDiskEndsWithStatus4AndKeepsTheFileItCouldNotReplace) {
     SmallDisk disk(DISK_BYTES);
-    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    if (!disk.Problem().empty()) SKIP_OR_FAIL() << disk.Problem();
     StoreTempFolder folder;
     const std::filesystem::path data = disk.Path() / "data";
     ASSERT_EQ(RunShiftline(Args(data, "perfect", 1), folder.Path() / "err.txt").status, 0);
@@ -78,41 +80,36 @@ TEST(FullDisk, ARunOnAFullDiskEndsWithStatus4AndKeepsTheFileItCouldNotReplace) {
 
 TEST(FullDisk, ARunOnAReadOnlyDiskEndsWithStatus4) {
     SmallDisk disk(DISK_BYTES);
-    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    if (!disk.Problem().empty()) SKIP_OR_FAIL() << disk.Problem();
     StoreTempFolder folder;
     const std::filesystem::path data = disk.Path() / "data";
     ASSERT_EQ(RunShiftline(Args(data, "perfect", 1), folder.Path() / "err.txt").status, 0);
-    if (!disk.MakeReadOnly()) GTEST_SKIP() << disk.Problem();
+    if (!disk.MakeReadOnly()) SKIP_OR_FAIL() << disk.Problem();
     const ShiftlineRun run = RunShiftline(Args(data, "perfect", 1), folder.Path() / "err.txt");
     ExpectNotSaved(run, 200);
     EXPECT_THAT(run.err, HasSubstr("Read-only file system"));
     EXPECT_EQ(reliability::SavedSettings::Read(data).money, 100);
 }
 
-// The disk is full when the run starts and freed once its first race is over: the saves after
-// that go through, so the run ends normally with every coin on disk.
+// The disk is full when the run starts and freed as soon as the run has warned of its first
+// failed save: the saves after that go through, so the run ends normally with every coin on disk.
 TEST(FullDisk, SavesGoThroughAgainOnceTheDiskHasRoom) {
     SmallDisk disk(DISK_BYTES);
-    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    if (!disk.Problem().empty()) SKIP_OR_FAIL() << disk.Problem();
     StoreTempFolder folder;
     const std::filesystem::path data = disk.Path() / "data";
     ASSERT_EQ(RunShiftline(Args(data, "perfect", 1), folder.Path() / "err.txt").status, 0);
     ASSERT_TRUE(disk.Fill());
-    std::vector<std::string> args = Args(data, "double", 2);
-    args.insert(args.end(), {"--trace", "-"});
-    reliability::ChildProcess program = reliability::StartShiftline(args, folder.Path() / "err.txt");
-    std::string last;
-    bool freed = false;
-    while (std::optional<std::string> line = program.ReadLine(120s)) {
-        if (!freed && line->find("\"event\":\"result\"") != std::string::npos) {
-            disk.Free();
-            freed = true;
-        }
-        last = *line;
-    }
+    reliability::ChildProcess program = reliability::StartShiftline(Args(data, "double", 2), folder.Path() / "err.txt");
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (folder.Read("err.txt").find(WARNING) == std::string::npos && !program.Poll() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    disk.Free();
+    const std::optional<std::string> summary = program.ReadLine(120s);
     ASSERT_EQ(program.Wait(), 0) << folder.Read("err.txt");
-    ASSERT_TRUE(freed);
-    EXPECT_EQ(nlohmann::json::parse(last).value("saved", true), true);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(nlohmann::json::parse(*summary).value("saved", true), true);
     EXPECT_EQ(reliability::SavedSettings::Read(data).money, 500);
     const std::string err = folder.Read("err.txt");
     EXPECT_THAT(err, HasSubstr(WARNING));
@@ -140,7 +137,7 @@ std::string LogPadding(size_t size) {
 // of itself, and once there is room the next one starts on a line of its own.
 TEST(FullDisk, TheAnalyticsLogKeepsWholeLinesThroughAFullDisk) {
     SmallDisk disk(DISK_BYTES);
-    if (!disk.Problem().empty()) GTEST_SKIP() << disk.Problem();
+    if (!disk.Problem().empty()) SKIP_OR_FAIL() << disk.Problem();
     StoreTempFolder folder;
     const std::filesystem::path data = disk.Path() / "data";
     std::filesystem::create_directories(data);

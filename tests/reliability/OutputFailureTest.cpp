@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SkipOrFail.h"
 #include "platform/StoreTempFolder.h"
 #include "reliability/ShiftlineRun.h"
 
@@ -64,7 +65,7 @@ TEST_P(OutputFailureTest, EndsWithStatus5AndSaysWhichOutput) {
     if (c.draws) options.env.push_back("ASAN_OPTIONS=detect_leaks=0");
     if (c.stdoutFull) options.stdoutFile = "/dev/full";
     const reliability::ShiftlineRun run = reliability::RunShiftline(args, folder.Path() / "err.txt", options);
-    if (c.draws && run.status == NO_WINDOW) GTEST_SKIP() << "no offscreen window here: " << run.err;
+    if (c.draws && run.status == NO_WINDOW) SKIP_OR_FAIL() << "no offscreen window here: " << run.err;
     EXPECT_EQ(run.status, OUTPUT_FAILED) << run.err;
     EXPECT_THAT(run.err, testing::HasSubstr(c.message));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "settings.json")) << "the progress is saved anyway";

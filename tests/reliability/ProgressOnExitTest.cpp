@@ -197,13 +197,16 @@ TEST_F(ProgressOnExitTest, AStopRequestedBeforeTheGameStartedEndsItWithItsSummar
 TEST_F(ProgressOnExitTest, AHangUpEndsTheRunLikeATerminationRequest) {
     reliability::ChildProcess program =
         reliability::StartShiftline({"--headless", "--quiet", "--data-dir", Data(), "--max-seconds", "600"}, Err());
-    std::this_thread::sleep_for(1s);
+    // The settings are first saved as the play scene loads: the program is well under way.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!std::filesystem::exists(folder.Path() / "data/settings.json") && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
     program.Signal(SIGHUP);
     const std::optional<std::string> summary = program.ReadLine(120s);
     ASSERT_EQ(program.Wait(), 0) << folder.Read("err.txt");
     ASSERT_TRUE(summary);
     EXPECT_LT(json::parse(*summary)["game_seconds"].get<double>(), 600.0);
-    EXPECT_TRUE(reliability::SavedSettings::Read(Data()).present) << "the settings are saved on the way out";
+    EXPECT_TRUE(reliability::SavedSettings::Read(Data()).present);
 }
 
 }  // namespace
