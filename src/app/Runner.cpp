@@ -105,6 +105,7 @@ bool GameRun::Begin() {
         return false;
     }
     if (!AddPresses(outcome_)) return false;
+    hub_->FlushEachFrame(*engine_);
     scenes::RegisterGameScenes(*engine_);
     return LoadingGameData([this] { engine_->LoadSceneNow(scenes::START_SCENE); });
 }

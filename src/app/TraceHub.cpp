@@ -1,8 +1,26 @@
 #include "app/TraceHub.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace app {
+namespace {
+
+// The last slot of each frame. A failed write stays with the writer, which reports it when the
+// run ends.
+class TraceFlush : public eng::EngineService {
+public:
+    explicit TraceFlush(TraceHub& hub) : hub_(hub) {}
+    void EndOfFrame() override {
+        std::string failure;
+        hub_.Flush(failure);
+    }
+
+private:
+    TraceHub& hub_;
+};
+
+}  // namespace
 
 TraceHub::TraceHub(std::unique_ptr<eng::TraceWriter> writer, RunStats& stats)
     : writer_(std::move(writer)), stats_(stats) {
@@ -19,6 +37,10 @@ TraceHub::~TraceHub() {
 }
 
 bool TraceHub::Flush(std::string& error) { return !writer_ || writer_->Flush(error); }
+
+void TraceHub::FlushEachFrame(eng::Engine& engine) {
+    if (writer_) engine.EmplaceService<TraceFlush>(*this);
+}
 
 void TraceHub::OnEvent(const std::string& event, const eng::TraceFields& fields) {
     stats_.OnEvent(event, fields);

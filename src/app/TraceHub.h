@@ -4,6 +4,10 @@
 #include "app/RunStats.h"
 #include "platform/store/TraceWriter.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace app {
 
 // Takes the game's trace events and debug-log lines for one run: every event goes to the
@@ -18,6 +22,9 @@ public:
 
     // Pushes the trace out; false, with why in `error`, when some of it did not reach its file.
     bool Flush(std::string& error);
+    // Pushes the trace out at the end of every frame of `engine`, so the file holds each
+    // frame's events, whole lines, while the game runs. The hub must outlive the engine.
+    void FlushEachFrame(eng::Engine& engine);
 
 private:
     void OnEvent(const std::string& event, const eng::TraceFields& fields);

@@ -54,8 +54,9 @@ TEST_F(FrameOrderTest, OneFrameRunsItsStagesAndSlotsInOrder) {
                                "p.AfterPhysicsStep"};
     Calls expected = physicsStep;
     expected.insert(expected.end(), physicsStep.begin(), physicsStep.end());
-    expected.insert(expected.end(), {"slot.SampleInput", "p.Update", "p.Invoked", "p.AfterNextFrame",
-                                     "slot.AdvanceTweens", "p.LateUpdate", "slot.Render", "p.AfterEndOfFrame"});
+    expected.insert(expected.end(),
+                    {"slot.SampleInput", "p.Update", "p.Invoked", "p.AfterNextFrame", "slot.AdvanceTweens",
+                     "p.LateUpdate", "slot.Render", "p.AfterEndOfFrame", "slot.EndOfFrame"});
     EXPECT_EQ(Frame(2 * probe::STEP), expected);
     EXPECT_FLOAT_EQ(slots.lastFixedStep, 0.02f);
     EXPECT_FLOAT_EQ(slots.lastTweenDelta, static_cast<float>(2 * probe::STEP));

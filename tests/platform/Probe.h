@@ -74,6 +74,7 @@ public:
         calls_->push_back("slot.AdvanceTweens");
     }
     void Render() override { calls_->push_back("slot.Render"); }
+    void EndOfFrame() override { calls_->push_back("slot.EndOfFrame"); }
     void OnSceneUnloading() override { calls_->push_back("slot.OnSceneUnloading"); }
     void OnSceneLoaded() override { calls_->push_back("slot.OnSceneLoaded"); }
 

@@ -54,14 +54,14 @@ TEST_P(WaitKindTest, ResumesOnceInItsFrameAndSlot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WaitKindTest,
-    ::testing::Values(WaitCase{"next frame", [] { return eng::Wait::NextFrame(); }, 3, "p.Update",
-                               "slot.AdvanceTweens"},
-                      WaitCase{"seconds", [] { return eng::Wait::Seconds(0.04); }, 4, "p.Update", "slot.AdvanceTweens"},
-                      WaitCase{"end of frame", [] { return eng::Wait::EndOfFrame(); }, 2, "slot.Render", ""},
-                      WaitCase{"physics step", [] { return eng::Wait::PhysicsStep(); }, 3, "slot.DispatchPhysicsEvents",
-                               "slot.SampleInput"},
-                      WaitCase{"until", [] { return eng::Wait::Until([] { return eng::Time::FrameCount() >= 5; }); }, 5,
-                               "p.Update", "slot.AdvanceTweens"}));
+    ::testing::Values(
+        WaitCase{"next frame", [] { return eng::Wait::NextFrame(); }, 3, "p.Update", "slot.AdvanceTweens"},
+        WaitCase{"seconds", [] { return eng::Wait::Seconds(0.04); }, 4, "p.Update", "slot.AdvanceTweens"},
+        WaitCase{"end of frame", [] { return eng::Wait::EndOfFrame(); }, 2, "slot.Render", "slot.EndOfFrame"},
+        WaitCase{"physics step", [] { return eng::Wait::PhysicsStep(); }, 3, "slot.DispatchPhysicsEvents",
+                 "slot.SampleInput"},
+        WaitCase{"until", [] { return eng::Wait::Until([] { return eng::Time::FrameCount() >= 5; }); }, 5, "p.Update",
+                 "slot.AdvanceTweens"}));
 
 // Notes when the coroutine frame that holds it is destroyed.
 struct FrameGuard {

@@ -137,6 +137,7 @@ void Engine::Frame(double frameSeconds) {
     FinishStage();
 
     RunDelayedDestroys();
+    for (auto& [type, service] : services_) service->EndOfFrame();
 }
 
 void Engine::CollectOrder(std::vector<Component*>& out) {

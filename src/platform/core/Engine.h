@@ -31,6 +31,8 @@ public:
     virtual void SampleInput() {}
     virtual void AdvanceTweens(float /*deltaTime*/) {}
     virtual void Render() {}
+    // The frame is over: everything it did is done (its last routines, its destroys).
+    virtual void EndOfFrame() {}
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -47,7 +49,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 //   7. LateUpdate;
 //   8. render;
 //   9. routines waiting for the end of the frame;
-//  10. delayed destroys that are due.
+//  10. delayed destroys that are due;
+//  11. services hear that the frame is over.
 // Destroys requested during a stage take effect at the end of that stage.
 class Engine {
 public:

@@ -9,6 +9,8 @@ namespace eng {
 
 // Writes trace events and log lines as JSON Lines:
 // {"t":<game seconds>,"frame":<n>,"event":"<kind>",...fields}. "-" is standard output.
+// Lines wait in the file's buffer until Flush, which the program calls once a frame, so a
+// trace can be read while the game runs without a write per event.
 class TraceWriter {
 public:
     // Returns null (with errorOut set) when the file cannot be opened.
