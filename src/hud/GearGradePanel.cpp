@@ -161,9 +161,14 @@ void GearGradePanel::SetGearLabel(int index, bool isRight) {
 
 // ---- the guide ----------------------------------------------------------------------------
 
+// The car's top gear has no slot after it, so from there the guide points at nothing.
 void GearGradePanel::ShowGuide() {
     const int target = guideIndex + 1;
     if (!guide || target < 0 || target >= SLOT_COUNT) return;
+    if (target > Reach::GradeCount()) {
+        HideGuide();
+        return;
+    }
     guide->Owner().SetActive(true);
     if (auto* rect = guide->GetComponent<eng::RectTransform>())
         rect->SetAnchoredPosition(SlotPosition(target) + GUIDE_OFFSET);

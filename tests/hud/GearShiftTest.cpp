@@ -255,5 +255,26 @@ TEST(GearGuide, OfferedUpToFifthGearAndNeverFromSixth) {
     }
 }
 
+// A car's top gear has no slot after it: a 3-gear car in gear 3 would point at an empty rail.
+TEST(GearGuide, ShowsNothingInTheCarsTopGear) {
+    for (int top : {3, 4, 5, 6}) {
+        HudWorld world(top);
+        world.gears->ShowPanel();
+        world.Seconds(0.55);
+        world.Engage(top - 1);
+        const float window = HudWorld::Bands(top - 1).minRightSwitchSpeed;
+        world.gears->SetSpeedText(window, window);
+        ASSERT_TRUE(world.gears->guide->Owner().ActiveSelf()) << top << " gears: the guide points at the top gear";
+        world.Shift(top, window, 30);
+        ASSERT_EQ(static_cast<int>(world.move->carCurGrade), top);
+        const CarRankData& bands = HudWorld::Bands(top);
+        for (float speed : {bands.minRightSwitchSpeed, bands.maxRightSwitchSpeed, bands.maxSpeed}) {
+            world.gears->SetSpeedText(speed, speed);
+            world.Frame();
+            EXPECT_FALSE(world.gears->guide->Owner().ActiveSelf()) << top << " gears, " << speed << " km/h";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hudtest
