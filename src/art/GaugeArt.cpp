@@ -59,15 +59,24 @@ void ProgressBar(ArtBook& book) {
     book.Add("progress_fill", fill, Vec4(24.0f));
 }
 
-void Marker(ArtBook& book, const char* name, uint32_t light, uint32_t dark) {
-    Painter p(80, 104);
+// A progress pin in three layers, so the scene can paint the middle one in its car's colour:
+// the white rim with its shadow, the glossy body in greys that a tint colours, and the dot.
+Shape PinShape() {
     Shape head = Circle(Vec2(40.0f, 62.0f), 32.0f);
-    Shape pin = Union(head, Polygon({{16, 44}, {64, 44}, {40, 6}}));
-    SoftShadow(p, pin, 4.0f, 6.0f, 0.45f);
-    p.Fill(Grow(pin, 3.5f), Rgb(0xffffff));
-    GlossyFill(p, pin, Rgb(light), Rgb(dark), 0.3f);
-    p.Fill(Circle(Vec2(40.0f, 62.0f), 13.0f), Rgb(0xffffff));
-    book.Add(name, p);
+    return Union(head, Polygon({{16, 44}, {64, 44}, {40, 6}}));
+}
+
+void Markers(ArtBook& book) {
+    Painter rim(80, 104);
+    SoftShadow(rim, PinShape(), 4.0f, 6.0f, 0.45f);
+    rim.Fill(Grow(PinShape(), 3.5f), Rgb(0xffffff));
+    book.Add("marker_rim", rim);
+    Painter body(80, 104);
+    GlossyFill(body, PinShape(), Rgb(0xffffff), Rgb(0x8a8a8a), 0.3f);
+    book.Add("marker_body", body);
+    Painter dot(80, 104);
+    dot.Fill(Circle(Vec2(40.0f, 62.0f), 13.0f), Rgb(0xffffff));
+    book.Add("marker_dot", dot);
 }
 
 void FinishFlag(ArtBook& book) {
@@ -139,8 +148,7 @@ void PaintGaugeArt(ArtBook& book) {
     SpeedDial(book);
     Needle(book);
     ProgressBar(book);
-    Marker(book, "marker_player", 0x7ed8ff, 0x1d6fe0);
-    Marker(book, "marker_ai", 0xff9a8a, 0xd8262a);
+    Markers(book);
     FinishFlag(book);
     HeatGauge(book);
     HeatIcon(book);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/math/Math.h"
 #include "scenes/content/PlaySceneContent.h"
 
 namespace eng {
@@ -21,6 +22,9 @@ struct PlaySceneParts {
     eng::GameObject* canvas = nullptr;  // the HUD root, named "Canvas"
     PlayUI* playUI = nullptr;
     std::shared_ptr<const content::PlaySceneContent> content;  // loaded at first use when not given
+    // The body colours of the two cars, for what stands for them on the HUD.
+    eng::Vec4 playerPaint{1.0f};
+    eng::Vec4 opponentPaint{1.0f};
 
     const content::PlaySceneContent& Content();
 };

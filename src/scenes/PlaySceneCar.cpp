@@ -146,6 +146,7 @@ void BuildPlayCar(PlaySceneParts& parts) {
     AddEffects(*car, *player, content, props, rideHeight);
     player->wheelPrint = AddWheelPrint(parts.scene, *car, content, settings);
     if (parts.gameManager) parts.gameManager->player = player;
+    parts.playerPaint = look.Paint();
 }
 
 }  // namespace scenes

@@ -29,8 +29,9 @@
 //   icon_heat         the flame beside the overheat gauge
 //   progress_bar      the race progress track (nine-sliced)
 //   finish_flag       the end of the progress track
-//   marker_player     the player's pin on the progress track
-//   marker_ai         the opponent's pin on the progress track
+//   marker_rim        the white rim of a pin on the progress track
+//   marker_body       a pin's body, in greys: it takes its car's colour as a tint
+//   marker_dot        the white dot in a pin's head
 //   charge_slot       an empty nitro charge slot
 //   charge_full       a filled nitro charge slot
 //   charge_fly        the nitro bottle that flies into a slot
@@ -214,17 +215,22 @@ void BuildHeat(GearGradePanel& panel, eng::GameObject& parent) {
     panel.heatFx = &BuildHeatFx(frame.Owner());
 }
 
-eng::Image& Marker(eng::GameObject& bar, const std::string& name, const std::string& picture) {
-    return Picture(bar, name, picture, Fixed(eng::Vec2(0.0f, 0.5f), MARKER_TIP, eng::Vec2(0.0f), MARKER_SIZE));
+// A pin in its car's colour: the rim, the painted body and the dot over it.
+eng::RectTransform& Marker(eng::GameObject& bar, const std::string& name, eng::Vec4 paint) {
+    eng::Image& rim =
+        Picture(bar, name, "marker_rim", Fixed(eng::Vec2(0.0f, 0.5f), MARKER_TIP, eng::Vec2(0.0f), MARKER_SIZE));
+    Picture(rim.Owner(), "Paint", "marker_body", Stretch()).SetColor(paint);
+    Picture(rim.Owner(), "Dot", "marker_dot", Stretch());
+    return *rim.GetComponent<eng::RectTransform>();
 }
 
-void BuildProgress(GearGradePanel& panel, eng::GameObject& parent) {
+void BuildProgress(GearGradePanel& panel, eng::GameObject& parent, const PlaySceneParts& parts) {
     eng::Image& bar = Picture(parent, "Progress", "progress_bar",
                               Centred(eng::Vec2(0.0f, PROGRESS_BELOW_TOP), PROGRESS_SIZE, eng::Vec2(0.5f, 1.0f)));
     Picture(bar.Owner(), "Finish", "finish_flag",
             Centred(eng::Vec2(8.0f, 30.0f), eng::Vec2(84.0f), eng::Vec2(1.0f, 0.5f)));
-    panel.aiProgress = Marker(bar.Owner(), "Opponent", "marker_ai").GetComponent<eng::RectTransform>();
-    panel.progress = Marker(bar.Owner(), "Player", "marker_player").GetComponent<eng::RectTransform>();
+    panel.aiProgress = &Marker(bar.Owner(), "Opponent", parts.opponentPaint);
+    panel.progress = &Marker(bar.Owner(), "Player", parts.playerPaint);
     Hidden(bar.Owner());
 }
 
@@ -251,7 +257,7 @@ void BuildChargeFly(GearGradePanel& panel, eng::GameObject& parent) {
     Hidden(fly.Owner());
 }
 
-GearGradePanel& BuildGearPanel(eng::GameObject& canvas) {
+GearGradePanel& BuildGearPanel(eng::GameObject& canvas, const PlaySceneParts& parts) {
     eng::GameObject& root = Element(canvas, "GearGradePanel", Stretch());
     auto* panel = root.AddComponent<GearGradePanel>();
     // The warning lies outside the panel: it covers the screen edges, not the gauges.
@@ -259,7 +265,7 @@ GearGradePanel& BuildGearPanel(eng::GameObject& canvas) {
     Hidden(panel->redBg->Owner());
     eng::GameObject& visible = Hidden(Element(root, "panel", Stretch()));
     panel->panel = &visible;
-    BuildProgress(*panel, visible);
+    BuildProgress(*panel, visible, parts);
     BuildHeat(*panel, visible);
     BuildDial(*panel, visible);
     BuildCharges(*panel, visible);
@@ -283,7 +289,7 @@ BulletChatPanel& BuildBulletChatPanel(eng::GameObject& canvas) {
 }  // namespace
 
 void BuildPlayGearPanel(PlaySceneParts& parts) {
-    parts.playUI->gearGradePanel = &BuildGearPanel(*parts.canvas).Owner();
+    parts.playUI->gearGradePanel = &BuildGearPanel(*parts.canvas, parts).Owner();
     parts.playUI->bulletChatPanel = &BuildBulletChatPanel(*parts.canvas).Owner();
 }
 

@@ -56,6 +56,7 @@ void BuildPlayOpponent(PlaySceneParts& parts) {
     auto* ai = opponent->AddComponent<AiCar>();
     BuildBody(scene, *opponent, *ai, cars.LookOf(cars.opponent.look));
     parts.gameManager->aiSpace = aiSpace;
+    parts.opponentPaint = cars.LookOf(cars.opponent.look).Paint();
 }
 
 }  // namespace scenes

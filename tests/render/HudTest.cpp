@@ -46,8 +46,11 @@ std::vector<HudDraw> RaceHud() {
     progress.fill = 0.55f;
     progress.fillMethod = HudFill::Horizontal;
     hud.push_back(progress);
-    hud.push_back(Image("marker_ai", Vec2(500, 1690), Vec2(80, 104)));
-    hud.push_back(Image("marker_player", Vec2(560, 1690), Vec2(80, 104)));
+    for (float x : {500.0f, 560.0f}) {
+        hud.push_back(Image("marker_rim", Vec2(x, 1690), Vec2(80, 104)));
+        hud.push_back(Image("marker_body", Vec2(x, 1690), Vec2(80, 104)));
+        hud.push_back(Image("marker_dot", Vec2(x, 1690), Vec2(80, 104)));
+    }
     hud.push_back(Image("finish_flag", Vec2(930, 1650), Vec2(96, 96)));
     hud.push_back(Image("popup_perfect", Vec2(180, 1200), Vec2(720, 240)));
     hud.push_back(Image("gauge_speed", Vec2(240, 520), Vec2(600, 340)));
@@ -97,16 +100,22 @@ RenderAssets* HudAssets::assets = nullptr;
 }  // namespace
 
 TEST_F(HudAssets, EveryHudPictureIsInTheAtlas) {
-    for (const char* name :
-         {"white", "panel", "panel_light", "pill", "button_green", "button_yellow", "button_blue", "button_red",
-          "button_grey", "button_round", "banner_victory", "banner_fail", "gear_gate", "gear_groove", "gear_slot",
-          "gear_slot_active", "gear_knob", "guide", "gauge_speed", "gauge_needle", "progress_bar", "progress_fill",
-          "marker_player", "marker_ai", "finish_flag", "heat_frame", "heat_fill", "icon_heat", "warning_red",
-          "charge_slot", "charge_full", "charge_fly", "popup_perfect", "popup_good", "popup_late", "popup_stopped",
-          "nitro_icon", "nitro_icon_spent", "nitro_button", "nitro_fx", "coin", "money_icon", "traffic_housing",
-          "light_off", "light_red", "light_yellow", "light_green", "go_sign", "icon_settings", "icon_close",
-          "icon_play", "icon_retry", "star", "badge_x2", "glow", "shadow", "button_purple", "switch_on", "switch_off",
-          "icon_sound", "icon_haptics", "stick_base", "stick_knob"}) {
+    for (const char* name : {"white",         "panel",         "panel_light",      "pill",
+                             "button_green",  "button_yellow", "button_blue",      "button_red",
+                             "button_grey",   "button_round",  "banner_victory",   "banner_fail",
+                             "gear_gate",     "gear_groove",   "gear_slot",        "gear_slot_active",
+                             "gear_knob",     "guide",         "gauge_speed",      "gauge_needle",
+                             "progress_bar",  "progress_fill", "marker_rim",       "marker_body",
+                             "marker_dot",    "finish_flag",   "heat_frame",       "heat_fill",
+                             "icon_heat",     "warning_red",   "charge_slot",      "charge_full",
+                             "charge_fly",    "popup_perfect", "popup_good",       "popup_late",
+                             "popup_stopped", "nitro_icon",    "nitro_icon_spent", "nitro_button",
+                             "nitro_fx",      "coin",          "money_icon",       "traffic_housing",
+                             "light_off",     "light_red",     "light_yellow",     "light_green",
+                             "go_sign",       "icon_settings", "icon_close",       "icon_play",
+                             "icon_retry",    "star",          "badge_x2",         "glow",
+                             "shadow",        "button_purple", "switch_on",        "switch_off",
+                             "icon_sound",    "icon_haptics",  "stick_base",       "stick_knob"}) {
         const Picture* picture = assets->FindPicture(name);
         ASSERT_NE(picture, nullptr) << name;
         EXPECT_GT(picture->size.x, 0.0f) << name;

@@ -5,28 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "OffscreenRun.h"
+#include "CapturedRace.h"
 #include "RenderSupport.h"
 #include "SkipOrFail.h"
-#include "app/AutoPlayDriver.h"
-#include "app/AutoPlayers.h"
-#include "app/EngineServices.h"
-#include "app/GameProcess.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
 #include "hud/SettlementPanel.h"
-#include "platform/StoreTempFolder.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
-#include "platform/input/ScriptedInputSource.h"
-#include "platform/render/WindowService.h"
-#include "platform/store/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/GameScenes.h"
 
 // One race of the perfect autoplay player through the real scenes, drawn offscreen only for
 // the frames it captures: the start screen, the middle of the strip, the perform stretch after
@@ -35,65 +23,14 @@
 namespace {
 
 using namespace eng;
+using rendertest::CapturedRace;
+using rendertest::Difference;
+using rendertest::ElementRegion;
 using rendertest::Luma;
-using rendertest::Mean;
-
-constexpr double FRAME = 1.0 / 60.0;
-constexpr double RACE_SECONDS = 90.0;
-
-// A rectangle of pixels, rows from the top; [x0, x1) x [y0, y1), clipped to a picture.
-struct Region {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-    Region Clipped(const PixelImage& image) const {
-        return {std::clamp(x0, 0, image.width), std::clamp(y0, 0, image.height), std::clamp(x1, 0, image.width),
-                std::clamp(y1, 0, image.height)};
-    }
-    bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    Region Inset(float share) const {
-        const int dx = static_cast<int>((x1 - x0) * share), dy = static_cast<int>((y1 - y0) * share);
-        return {x0 + dx, y0 + dy, x1 - dx, y1 - dy};
-    }
-};
-
-Vec4 MeanOf(const PixelImage& image, Region region) {
-    const Region r = region.Clipped(image);
-    return Mean(image, r.x0, r.y0, r.x1, r.y1);
-}
-
-// Mean over the region of the largest channel difference between two pictures, 0..1.
-float Difference(const PixelImage& a, const PixelImage& b, Region region) {
-    const Region r = region.Clipped(a);
-    double sum = 0.0;
-    for (int y = r.y0; y < r.y1; ++y)
-        for (int x = r.x0; x < r.x1; ++x) {
-            const Vec4 d = glm::abs(a.At(x, y) - b.At(x, y));
-            sum += std::max({d.x, d.y, d.z});
-        }
-    return static_cast<float>(sum / std::max(1, (r.x1 - r.x0) * (r.y1 - r.y0)));
-}
-
-// Where a HUD element lies in a picture of the whole window.
-Region RegionOf(const GameObject& element, const PixelImage& image) {
-    const Canvas* canvas = element.GetComponentInParent<Canvas>();
-    const RectTransform* rect = element.GetComponent<RectTransform>();
-    if (!canvas || !rect) return {};
-    const Rect r = rect->CanvasRect();
-    const Vec2 topLeft = canvas->CanvasToScreen(Vec2(r.min.x, r.Max().y));
-    const Vec2 bottomRight = canvas->CanvasToScreen(Vec2(r.Max().x, r.min.y));
-    const Vec2 scale = Vec2(image.width, image.height) / canvas->ScreenSize();
-    return {static_cast<int>(topLeft.x * scale.x), static_cast<int>(topLeft.y * scale.y),
-            static_cast<int>(bottomRight.x * scale.x), static_cast<int>(bottomRight.y * scale.y)};
-}
-
-// The pixel a world point lands on through the frame's camera, if it is in front of it.
-std::optional<Vec2> Project(const CameraDesc& camera, Vec3 world, const PixelImage& image) {
-    const float aspect = static_cast<float>(image.width) / static_cast<float>(image.height);
-    const Vec4 clip = ProjectionMatrix(camera, aspect) * ViewMatrix(camera) * Vec4(world, 1.0f);
-    if (clip.w <= 0.0f) return std::nullopt;
-    const Vec2 ndc = Vec2(clip) / clip.w;
-    return Vec2((ndc.x * 0.5f + 0.5f) * image.width, (0.5f - ndc.y * 0.5f) * image.height);
-}
+using rendertest::MeanOf;
+using rendertest::Project;
+using rendertest::Region;
+using rendertest::RegionOf;
 
 // Meshes whose origin lies inside the box of the car's body pivot: the body's parts and the
 // wheels. The pivot, not the car object, since the drift at the path end swings it out.
@@ -104,62 +41,6 @@ bool OnTheCar(const MeshDraw& mesh, const GameObject& body) {
 
 const GameManager& Game() { return *GameManager::instance; }
 bool InPhase(GamePhase phase) { return GameManager::instance && Game().gp == phase; }
-
-// The game as the program builds it for a headless run with screenshots, on a fresh data
-// folder and seed 1; the perfect player joins when Play() is called.
-class CapturedRace {
-public:
-    explicit CapturedRace(int width = 540, int height = 960) {
-        app::RunConfig config;
-        config.dataDir = (folder_.Path() / "data").string();
-        config.offscreenScreenshots = true;
-        config.windowWidth = width;
-        config.windowHeight = height;
-        services_ = app::BuildEngineServices(engine_, config);
-        scenes::RegisterGameScenes(engine_);
-        engine_.LoadSceneNow(scenes::START_SCENE);
-    }
-    CapturedRace(const CapturedRace&) = delete;
-    CapturedRace& operator=(const CapturedRace&) = delete;
-
-    void Play() { services_.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make("perfect")); }
-    // A tap on a HUD control now, as a finger would, beside the player's own.
-    void Press(const std::string& control) { services_.script->PressControl(engine_.Clock().time, control); }
-
-    template <class Condition>
-    bool RunUntil(Condition condition, double seconds = RACE_SECONDS) {
-        for (double t = 0.0; t < seconds && !condition(); t += FRAME) engine_.Frame(FRAME);
-        return condition();
-    }
-    void Seconds(double seconds) {
-        for (double t = 0.0; t < seconds; t += FRAME) engine_.Frame(FRAME);
-    }
-
-    // The next frame, drawn and kept, also written as NAME.png beside the test program.
-    PixelImage Capture(const std::string& name) {
-        Window().RequestScreenshot(rendertest::PicturePath(name));
-        engine_.Frame(FRAME);
-        return Window().LastCapture();
-    }
-    const FrameDesc& LastFrame() { return Window().LastFrame(); }
-    // The last frame drawn again with a change to its lists, to tell what one part contributes.
-    template <class Change>
-    PixelImage Redrawn(Change change) {
-        FrameDesc frame = LastFrame();
-        change(frame);
-        Window().GetWindow().MakeCurrent();
-        Window().GetRenderer().Draw(frame, Window().GetWindow().DrawableSize());
-        return Window().GetRenderer().ReadPixels();
-    }
-
-private:
-    WindowService& Window() { return *services_.render; }
-
-    StoreTempFolder folder_;
-    app::GameProcess process_{{.assets = SHIFTLINE_SOURCE_ASSETS, .seed = 1, .quiet = true}};
-    Engine engine_;
-    app::GameServices services_;
-};
 
 // The car seen where the camera puts it: the picture there changes when the car's meshes
 // are left out.
@@ -175,11 +56,6 @@ void ExpectCarOnScreen(CapturedRace& race, const PixelImage& picture, const std:
     const Region around{static_cast<int>(at->x) - half, static_cast<int>(at->y) - half, static_cast<int>(at->x) + half,
                         static_cast<int>(at->y) + half};
     EXPECT_GT(Difference(picture, empty, around), 0.1f) << "the car is hidden at " << moment;
-}
-
-Region ElementRegion(const std::string& name, const PixelImage& picture) {
-    const GameObject* element = Engine::Current().Find(name);
-    return element ? RegionOf(*element, picture) : Region{};
 }
 
 void CheckStartScreen(const PixelImage& start) {

@@ -125,6 +125,14 @@ void CarsContent::ReadFields(RecordReader& reader) {
                     "\"" + opponent.look + "\" has no wheel places; the opponent has no physics wheels");
 }
 
+eng::Vec4 CarLook::Paint() const {
+    if (parts.empty()) return eng::Vec4(1.0f);
+    const std::string& name = parts.front().shape.material;
+    const auto material =
+        std::find_if(materials.begin(), materials.end(), [&](const MaterialLook& m) { return m.name == name; });
+    return material == materials.end() ? eng::Vec4(1.0f) : material->colour;
+}
+
 const CarLook& CarsContent::LookOf(const std::string& name) const {
     return *std::find_if(looks.begin(), looks.end(), [&](const CarLook& look) { return look.name == name; });
 }

@@ -31,6 +31,9 @@ struct CarLook {
     Wheels wheels;
 
     void ReadFields(eng::RecordReader& reader);
+    // The car's colour, as the HUD shows the car: that of its first part, its body; white
+    // when it has none.
+    eng::Vec4 Paint() const;
 };
 
 // An effect the player's car carries: a prop whose height is over the car's origin, or over the
