@@ -52,9 +52,14 @@ void Buttons(ArtBook& book) {
         RaisedButton(p, Vec2(128.0f, 70.0f), Vec2(114.0f, 56.0f), 34.0f, c.light, c.dark, c.lip);
         book.Add(c.name, p, Vec4(52.0f, 44.0f, 52.0f, 44.0f));
     }
+    // Round faces are painted whole: a small button squeezes a sliced face's borders together,
+    // and the jump in the picture where they meet samples a blurred mipmap, a seam.
     Painter round(200, 200);
     RaisedButton(round, Vec2(100.0f, 102.0f), Vec2(84.0f), 84.0f, 0x6fd0ff, 0x2272e6, 0x164c9e);
     book.Add("button_round", round);
+    Painter roundRed(200, 200);
+    RaisedButton(roundRed, Vec2(100.0f, 102.0f), Vec2(84.0f), 84.0f, 0xff8a7a, 0xe0322c, 0x9c1b1e);
+    book.Add("button_round_red", roundRed);
 }
 
 void Ribbon(ArtBook& book, const char* name, const char* word, uint32_t light, uint32_t dark, Vec4 wordTop,

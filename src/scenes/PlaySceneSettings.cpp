@@ -151,7 +151,7 @@ SettingsUI* BuildSettingsPanel(GameObject& canvas) {
     GameObject* window =
         &AddImage(scene, "Window", &root, hud::Centered(Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)), "panel_light")->Owner();
     AddText(scene, "Title", window, hud::TopCenter(Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f, INK);
-    IconButton(*window, "settings_close", hud::TopRight(Vec2(-30.0f), Vec2(110.0f)), "button_red", "icon_close")
+    IconButton(*window, "settings_close", hud::TopRight(Vec2(-30.0f), Vec2(110.0f)), "button_round_red", "icon_close")
         ->AddListener(settings, &SettingsUI::Hide);
     settings->audioSwitch =
         SwitchRow(*window, *settings, &SettingsUI::ToggleAudio, -200.0f, "icon_sound", "Sound", "sound");

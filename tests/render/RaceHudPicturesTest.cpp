@@ -2,6 +2,7 @@
 // checked by the statistics of regions found from the HUD's own layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CapturedRace.h"
@@ -53,5 +54,49 @@ TEST(RaceHudPictures, EachProgressPinHasItsCarsColour) {
     EXPECT_GT(player.x, player.y + 0.25f) << "orange, not yellow";
     EXPECT_GT(opponent.z, opponent.x + 0.4f) << "blue, not red";
 }
+
+// How far the pixels down the middle of the region stand out from their neighbours `gap`
+// pixels to either side, over its top and bottom fifths (its middle holds a symbol): a seam
+// down the middle, 0..1 (largest channel).
+float SeamDownTheMiddle(const PixelImage& picture, Region box, int gap) {
+    const Region r = box.Clipped(picture);
+    const int mid = (r.x0 + r.x1) / 2, fifth = (r.y1 - r.y0) / 5;
+    float worst = 0.0f;
+    for (int y = r.y0; y < r.y1; ++y) {
+        if (y >= r.y0 + fifth && y < r.y1 - fifth) continue;
+        for (int x = mid - 1; x <= mid + 1; ++x) {
+            const Vec4 bump = glm::abs(picture.At(x, y) - 0.5f * (picture.At(x - gap, y) + picture.At(x + gap, y)));
+            worst = std::max(worst, std::max({bump.x, bump.y, bump.z}));
+        }
+    }
+    return worst;
+}
+
+struct WindowCase {
+    const char* name;
+    int width, height;
+};
+
+class CloseButton : public ::testing::TestWithParam<WindowCase> {};
+
+// The settings panel's close button is smaller than the borders of its face picture: drawn
+// without a seam through its X and without stubs at its sides.
+TEST_P(CloseButton, HasNoSeamThroughItsCross) {
+    REQUIRE_SHARED_GPU();
+    const WindowCase& window = GetParam();
+    CapturedRace race(window.width, window.height);
+    ASSERT_TRUE(race.RunUntil(StartOnScreen));
+    race.Press("settings");
+    race.Seconds(0.3);
+    const PixelImage settings = race.Capture(std::string("close_button_") + window.name);
+    const Region button = ElementRegion("settings_close", settings);
+    ASSERT_FALSE(button.Clipped(settings).Empty());
+    EXPECT_LT(SeamDownTheMiddle(settings, button, 3), 0.2f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseButton,
+                         ::testing::Values(WindowCase{"portrait_540x960", 540, 960},
+                                           WindowCase{"portrait_720x1280", 720, 1280}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
