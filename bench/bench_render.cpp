@@ -206,6 +206,8 @@ void BM_DrawAdaptedFrame(benchmark::State& state) {
         gpu.renderer->ReadPixels();
     }
     state.counters["draw_calls"] = gpu.renderer->Stats().drawCalls;
+    state.counters["culled"] = gpu.renderer->Stats().culled;
+    state.counters["triangles"] = gpu.renderer->Stats().triangles;
 }
 BENCHMARK(BM_DrawAdaptedFrame)->Unit(benchmark::kMillisecond);
 

@@ -146,6 +146,25 @@ TEST(Renderer, TransparentMeshBlendsOverWhatIsBehindIt) {
     EXPECT_GT(seen.x, 0.25f) << "and the red box still shows through it";
 }
 
+// Meshes wholly out of view are left out of the draws, and the picture is the same to the bit.
+TEST(Renderer, MeshesOutOfViewAreNotDrawnAndThePictureStaysTheSame) {
+    REQUIRE_GPU(gpu);
+    Scene scene;
+    const PixelImage alone = Draw(*gpu.renderer, scene.frame);
+    const int drawn = gpu.renderer->Stats().drawCalls;
+    EXPECT_EQ(gpu.renderer->Stats().culled, 0);
+    const Vec3 outside[] = {{0.0f, 0.0f, -500.0f}, {300.0f, 0.0f, 20.0f}, {0.0f, 400.0f, 20.0f}};
+    for (const Vec3& at : outside) {
+        Mat4 model = glm::translate(Mat4(1.0f), at);
+        scene.frame.meshes.push_back({scene.box, model, Vec4(1.0f, 1.0f, 1.0f, 1.0f)});
+        scene.frame.meshes.push_back({scene.box, glm::scale(model, Vec3(3.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.5f), true});
+    }
+    const PixelImage withOthers = Draw(*gpu.renderer, scene.frame);
+    EXPECT_EQ(gpu.renderer->Stats().culled, 6);
+    EXPECT_EQ(gpu.renderer->Stats().drawCalls, drawn);
+    EXPECT_TRUE(withOthers.rgba == alone.rgba);
+}
+
 TEST(Renderer, BrokenMeshIsSkippedWithALogLine) {
     REQUIRE_GPU(gpu);
     Scene scene;

@@ -1,5 +1,7 @@
 #include "platform/render/MeshCache.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -92,6 +94,8 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         hi = glm::max(hi, mesh.positions[i]);
     }
     gpu.center = (lo + hi) * 0.5f;
+    gpu.radius = 0.0f;
+    for (const Vec3& position : mesh.positions) gpu.radius = std::max(gpu.radius, glm::length(position - gpu.center));
     if (gpu.vao == 0) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vertexBuffer);

@@ -38,6 +38,26 @@ void MeshPass::DrawOne(const MeshDraw& draw, const MeshCache::GpuMesh& gpu, Rend
     stats.triangles += gpu.indexCount / 3;
 }
 
+// Whether no part of the mesh can reach the screen: its bounding sphere, placed by the model
+// matrix, lies wholly outside one of the view's six clip planes (with a margin for rounding).
+// Such a mesh would give no pixel, so leaving it out changes nothing on screen.
+bool MeshPass::OutsideView(const MeshDraw& draw, const MeshCache::GpuMesh& gpu, const SceneView& view) {
+    const Vec3 centre = Vec3(draw.model * Vec4(gpu.center, 1.0f));
+    const glm::mat3 axes(draw.model);
+    const float scale = std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const float radius = gpu.radius * scale * 1.01f + 0.01f;
+    const Mat4& m = view.viewProj;
+    const Vec4 w(m[0][3], m[1][3], m[2][3], m[3][3]);
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec4 row(m[0][axis], m[1][axis], m[2][axis], m[3][axis]);
+        for (const Vec4& plane : {w + row, w - row}) {
+            const float length = glm::length(Vec3(plane));
+            if (length > 0.0f && (glm::dot(Vec3(plane), centre) + plane.w) / length < -radius) return true;
+        }
+    }
+    return false;
+}
+
 void MeshPass::DrawOpaque(const FrameDesc& frame, const SceneView& view, RenderStats& stats) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -48,7 +68,14 @@ void MeshPass::DrawOpaque(const FrameDesc& frame, const SceneView& view, RenderS
     SetFrameUniforms(frame, view);
     for (const MeshDraw& draw : frame.meshes) {
         if (draw.transparent || !draw.mesh) continue;
-        if (const MeshCache::GpuMesh* gpu = cache_.Get(draw.mesh, frame_)) DrawOne(draw, *gpu, stats);
+        // Fetched even when left out, so its GPU copy stays for the frame it comes back into view.
+        const MeshCache::GpuMesh* gpu = cache_.Get(draw.mesh, frame_);
+        if (!gpu) continue;
+        if (OutsideView(draw, *gpu, view)) {
+            ++stats.culled;
+            continue;
+        }
+        DrawOne(draw, *gpu, stats);
     }
     glBindVertexArray(0);
 }
@@ -58,8 +85,13 @@ void MeshPass::DrawTransparent(const FrameDesc& frame, const SceneView& view, Re
     for (size_t i = 0; i < frame.meshes.size(); ++i) {
         const MeshDraw& draw = frame.meshes[i];
         if (!draw.transparent || !draw.mesh || draw.color.w <= 0.0f) continue;
-        if (const MeshCache::GpuMesh* gpu = cache_.Get(draw.mesh, frame_))
-            order_.emplace_back(view.Depth(Vec3(draw.model * Vec4(gpu->center, 1.0f))), i);
+        const MeshCache::GpuMesh* gpu = cache_.Get(draw.mesh, frame_);
+        if (!gpu) continue;
+        if (OutsideView(draw, *gpu, view)) {
+            ++stats.culled;
+            continue;
+        }
+        order_.emplace_back(view.Depth(Vec3(draw.model * Vec4(gpu->center, 1.0f))), i);
     }
     if (order_.empty()) return;
     std::stable_sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -21,6 +21,7 @@ public:
 private:
     void SetFrameUniforms(const FrameDesc& frame, const SceneView& view);
     void DrawOne(const MeshDraw& draw, const MeshCache::GpuMesh& gpu, RenderStats& stats);
+    static bool OutsideView(const MeshDraw& draw, const MeshCache::GpuMesh& gpu, const SceneView& view);
 
     ShaderProgram program_;
     MeshCache cache_;

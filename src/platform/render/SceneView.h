@@ -20,6 +20,7 @@ struct SceneView {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+    int culled = 0;  // meshes left out as wholly outside the view
 };
 
 }  // namespace eng
