@@ -1,4 +1,3 @@
-#include "app/GameProcess.h"
 #include "reliability/CreditingGame.h"
 
 #include <sys/wait.h>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "app/EngineServices.h"
+#include "app/GameProcess.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
 #include "platform/core/Engine.h"
