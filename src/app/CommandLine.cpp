@@ -31,7 +31,7 @@ bool ParseWhole(const std::string& text, double& value) {
 
 // A check that says what is wanted: CLI11's own range checks print the type's whole range
 // and let "nan" through.
-CLI::Validator Expect(const std::string& wanted, std::function<bool(const std::string&)> accepts) {
+CLI::Validator Expect(const std::string& wanted, const std::function<bool(const std::string&)>& accepts) {
     return CLI::Validator(
         [wanted, accepts](const std::string& text) {
             return accepts(text) ? std::string() : "expected " + wanted + ", got '" + text + "'";

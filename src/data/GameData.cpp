@@ -106,7 +106,7 @@ void GameData::ValidateCars(const std::string& file) const {
         if (car.GradeCount < 1 || car.GradeCount > MAX_GRADE)
             throw GameDataError(file, key, std::to_string(car.GradeCount) + " is outside 1 to 6");
         for (int gear = 1; gear <= car.GradeCount; ++gear) {
-            if (!carRankDatasDict.count(gear)) {
+            if (!carRankDatasDict.contains(gear)) {
                 throw GameDataError(file, key, "gear " + std::to_string(gear) +
                                                    " has no carRankDatas record with that Grade");
             }

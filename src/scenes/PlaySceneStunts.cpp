@@ -79,6 +79,7 @@ struct Ride {
     Vec3 Over(const Vec3& surface) const { return surface + Vec3(0.0f, height, 0.0f); }
     std::vector<Vec3> Over(const std::vector<Vec3>& surface) const {
         std::vector<Vec3> out;
+        out.reserve(surface.size());
         for (const Vec3& p : surface) out.push_back(Over(p));
         return out;
     }
