@@ -5,6 +5,7 @@
 
 #include "flow/GameWorld.h"
 #include "platform/device/DesktopAttributionSdk.h"
+#include "platform/device/RecordingOutlets.h"
 #include "services/Haptics.h"
 
 namespace {
@@ -64,6 +65,18 @@ TEST_F(HapticsTest, TheSwitchOffKeepsTheBridgeUntouched) {
     EXPECT_TRUE(world.Bridge().Lookups().empty());
     EXPECT_TRUE(world.Bridge().Calls().empty());
     EXPECT_FALSE(Haptics::androidInited);
+}
+
+// A phone's browser plays the pulses on its vibrator; the switch keeps it still too.
+TEST_F(HapticsTest, PulsesReachTheVibratorOnlyWhileTheSwitchIsOn) {
+    RecordingOutlets vibrator;
+    Haptics::Feedback(HapticIntensity::Light);
+    Haptics::Feedback(HapticIntensity::Heavy);
+    world.Store().SetInt(G::HAPTICS, 0);
+    Haptics::Feedback(HapticIntensity::Medium);
+    world.Store().SetInt(G::HAPTICS, 1);
+    Haptics::Feedback(HapticIntensity::Medium);
+    EXPECT_EQ(vibrator.pulses, (std::vector<std::string>{"LONG_PRESS", "KEYBOARD_TAP", "VIRTUAL_KEY"}));
 }
 
 TEST_F(HapticsTest, TheAndroidHandlesAreFetchedOnce) {

@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Trace.h"
+#include "platform/device/DeviceOutlets.h"
+#include "platform/store/DataFolder.h"
 
 namespace eng {
 namespace {
@@ -68,12 +70,18 @@ void AnalyticsLog::Append(const std::string& sdk, const std::string& line) {
         return;
     }
     struct stat info {};
+    bool written = false;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         Failed(sdk, "it is not a regular file");
     } else if (const std::string text = Appended(fd, info.st_size, line); !WriteWhole(fd, info.st_size, text)) {
         Failed(sdk, std::strerror(errno));
+    } else {
+        written = true;
     }
     ::close(fd);
+    if (!written) return;
+    if (const auto& echo = DeviceOutlets::Process().analyticsLine) echo(line);
+    DataFolder::Saved();
 }
 
 void AnalyticsLog::Failed(const std::string& sdk, const std::string& why) {

@@ -7,7 +7,9 @@ namespace eng {
 
 // The desktop stand-in for analytics delivery: one JSON line per event appended to
 // analytics.jsonl in the data folder, {"t","frame","sdk","name","params",...}, and an
-// "analytics" trace event (sdk, name, params as JSON text). Keys and app ids are never written.
+// "analytics" trace event (sdk, name, params as JSON text); a line written also goes to the
+// process's DeviceOutlets where it has one (a browser's console). Keys and app ids are never
+// written.
 // Each line goes in one write: a write cut short (a full disk) is taken back, and a file that
 // does not end in a newline gets one before the next line. Only a regular file is written,
 // never one reached through a link; the first failure is logged once (each SDK's stand-in has a

@@ -28,6 +28,8 @@ std::string Architecture() {
     return "arm";
 #elif defined(__i386__)
     return "x86";
+#elif defined(__wasm32__)
+    return "wasm32";
 #else
     return "unknown machine";
 #endif
@@ -35,7 +37,7 @@ std::string Architecture() {
 
 std::string Platform() {
 #if defined(__EMSCRIPTEN__)
-    return "web (WebAssembly)";
+    return "web (" + Architecture() + ")";
 #elif defined(__ANDROID__)
     return "Android (" + Architecture() + ")";
 #elif defined(__linux__)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
+#include "platform/device/DeviceOutlets.h"
 
 namespace eng {
 namespace {
@@ -59,7 +60,9 @@ bool DesktopAndroidBridge::CallBooleanMethod(JavaObject object, const std::strin
         Log("android bridge: no method " + method + "(int) on object " + ObjectName(object));
         return false;
     }
-    Trace::Emit("haptic", {{"level", TraceInt(argument)}, {"constant", TraceText(ConstantName(argument))}});
+    const std::string constant = ConstantName(argument);
+    Trace::Emit("haptic", {{"level", TraceInt(argument)}, {"constant", TraceText(constant)}});
+    if (const auto& pulse = DeviceOutlets::Process().pulse) pulse(constant);
     return true;
 }
 

@@ -16,7 +16,8 @@ struct BridgeCall {
 
 // The Android bridge away from a phone: answers the few Android values the game asks for
 // (the haptic feedback constants, the activity and its view) and records what it is asked.
-// Each "performHapticFeedback" on the view becomes a "haptic" trace event.
+// Each "performHapticFeedback" on the view becomes a "haptic" trace event, and a pulse of the
+// process's DeviceOutlets where it has one.
 class DesktopAndroidBridge : public AndroidBridge {
 public:
     static constexpr JavaObject ACTIVITY{1};

@@ -19,6 +19,11 @@ std::filesystem::path HomeFolder() {
     return ".";
 }
 
+std::function<void()>& SavedHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 std::filesystem::path DefaultFolder() {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
@@ -35,6 +40,12 @@ std::filesystem::path DataFolder::Resolve(const std::string& explicitDir) {
         Log("Data folder " + folder.string() + " couldn't be created: " + problem);
     return folder;
 }
+
+void DataFolder::Saved() {
+    if (SavedHook()) SavedHook()();
+}
+
+void DataFolder::SetSavedHook(std::function<void()> hook) { SavedHook() = std::move(hook); }
 
 std::string DataFolder::Create(const std::filesystem::path& folder) {
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace eng {
@@ -14,6 +15,12 @@ public:
 
     // Creates `folder` when missing. Empty when it is a folder now, else why it is not.
     static std::string Create(const std::filesystem::path& folder);
+
+    // A write to the folder has completed (a settings save, an analytics line). Where the
+    // folder is a copy in memory of lasting storage (a browser page's IndexedDB), the hook
+    // set by the platform's start-up writes the copy back; elsewhere there is none.
+    static void Saved();
+    static void SetSavedHook(std::function<void()> hook);
 };
 
 }  // namespace eng

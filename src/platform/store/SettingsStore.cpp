@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/NumberText.h"
+#include "platform/store/DataFolder.h"
 #include "platform/store/JsonValues.h"
 #include "platform/store/SettingsFile.h"
 
@@ -249,6 +250,7 @@ bool SettingsStore::Save() {
     }
     if (ok) {
         changed_ = false;
+        DataFolder::Saved();
         // Shown like the warning it answers.
         if (failing_) Warn("Settings saved to " + file_.string() + " again");
     } else if (!failing_) {

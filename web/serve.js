@@ -1,0 +1,81 @@
+// Serves a folder over HTTP for the browser, with the types a web app needs (the program's
+// .wasm, the manifest). Nothing outside the folder is ever served.
+//   node web/serve.js DIR [--host 127.0.0.1] [--port 8080]
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.data': 'application/octet-stream',
+};
+
+function fileFor(root, url) {
+  let name;
+  try {
+    name = decodeURIComponent(new URL(url, 'http://host').pathname);
+  } catch {
+    return null;
+  }
+  const file = path.resolve(root, '.' + path.posix.normalize(name));
+  if (file !== root && !file.startsWith(root + path.sep)) return null;
+  try {
+    return fs.statSync(file).isDirectory() ? path.join(file, 'index.html') : file;
+  } catch {
+    return null;
+  }
+}
+
+// Resolves with the server once it listens; server.address().port tells the port.
+function serve(folder, host = '127.0.0.1', port = 0) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const file = request.method === 'GET' || request.method === 'HEAD' ? fileFor(root, request.url) : null;
+    fs.readFile(file || '', (error, body) => {
+      if (!file || error) {
+        response.writeHead(404, { 'Content-Type': 'text/plain' });
+        response.end('not found\n');
+        return;
+      }
+      // Revalidated on every load: the service worker keeps the offline copy.
+      response.writeHead(200, {
+        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+        'Cache-Control': 'no-cache',
+      });
+      response.end(request.method === 'HEAD' ? undefined : body);
+    });
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, host, () => resolve(server));
+  });
+}
+
+module.exports = { serve };
+
+if (require.main === module) {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => {
+    const at = args.indexOf(name);
+    return at >= 0 ? args[at + 1] : fallback;
+  };
+  const folder = args[0];
+  const host = option('--host', '127.0.0.1');
+  serve(folder, host, Number(option('--port', '8080'))).then((server) => {
+    const { port } = server.address();
+    const hosts = host === '0.0.0.0' ? Object.values(require('os').networkInterfaces()).flat()
+      .filter((a) => a.family === 'IPv4' && !a.internal).map((a) => a.address) : [host];
+    for (const name of hosts) console.log(`Shiftline is served at http://${name}:${port}/`);
+    console.log('Ctrl-C stops the server.');
+  }).catch((error) => {
+    console.error(`serve: ${error.message}`);
+    process.exit(1);
+  });
+}
