@@ -1,7 +1,7 @@
 #pragma once
-#include <algorithm>
-#include <optional>
 #include <string>
+
+#include "PictureRegions.h"
 
 #include "app/EngineServices.h"
 #include "app/GameProcess.h"
@@ -11,35 +11,10 @@
 #include "platform/render/PixelImage.h"
 #include "platform/render/WindowService.h"
 
-// The whole game through its real scenes, drawn offscreen only for the frames a test captures,
-// and the region statistics that the captures are checked by: regions found from the scene's
-// own layout and camera, never against a stored image.
+// The whole game through its real scenes, drawn offscreen only for the frames a test captures.
+// The captures are checked by region statistics (PictureRegions.h): regions found from the
+// scene's own layout and camera, never against a stored image.
 namespace rendertest {
-
-// A rectangle of pixels, rows from the top; [x0, x1) x [y0, y1), clipped to a picture.
-struct Region {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-
-    Region Clipped(const eng::PixelImage& image) const {
-        return {std::clamp(x0, 0, image.width), std::clamp(y0, 0, image.height), std::clamp(x1, 0, image.width),
-                std::clamp(y1, 0, image.height)};
-    }
-    bool Empty() const { return x1 <= x0 || y1 <= y0; }
-    Region Inset(float share) const {
-        const int dx = static_cast<int>((x1 - x0) * share), dy = static_cast<int>((y1 - y0) * share);
-        return {x0 + dx, y0 + dy, x1 - dx, y1 - dy};
-    }
-};
-
-eng::Vec4 MeanOf(const eng::PixelImage& image, Region region);
-// Mean over the region of the largest channel difference between two pictures, 0..1.
-float Difference(const eng::PixelImage& a, const eng::PixelImage& b, Region region);
-// Where a HUD element lies in a picture of the whole window.
-Region RegionOf(const eng::GameObject& element, const eng::PixelImage& image);
-// The region of the first object of that name in the running engine; empty when there is none.
-Region ElementRegion(const std::string& name, const eng::PixelImage& picture);
-// The pixel a world point lands on through the frame's camera, if it is in front of it.
-std::optional<eng::Vec2> Project(const eng::CameraDesc& camera, eng::Vec3 world, const eng::PixelImage& image);
 
 // The game as the program builds it for a headless run with screenshots, on a fresh data
 // folder and seed 1. The perfect player joins when Play() is called; a test may press HUD

@@ -4,14 +4,13 @@
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
+#include "StartScreenCheck.h"
 #include "art/GameArt.h"
 #include "flow/GameWorld.h"
 #include "flow/Names.h"
 #include "platform/ui/Image.h"
 
 using namespace eng;
-using rendertest::Luma;
-using rendertest::Mean;
 using rendertest::OffscreenRun;
 
 namespace {
@@ -50,7 +49,5 @@ TEST(GameScenes, StartScreenShowsTheTrackUnderTheHud) {
     EXPECT_FALSE(frame.meshes.empty()) << "the track and the cars are drawn";
     EXPECT_FALSE(frame.hud.empty()) << "and the HUD over them";
     EXPECT_EQ(world.LogCount("renderer: no picture named"), 0);
-    float top = Luma(Mean(start, 0, 0, start.width, start.height / 8));
-    float bottom = Luma(Mean(start, 0, start.height * 7 / 8, start.width, start.height));
-    EXPECT_GT(std::abs(top - bottom), 0.02f) << "sky above, ground below: not one flat colour";
+    rendertest::ExpectStartScreen(start);
 }

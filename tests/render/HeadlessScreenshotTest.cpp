@@ -1,19 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "PictureRegions.h"
 #include "RenderSupport.h"
 #include "SkipOrFail.h"
+#include "StartScreenCheck.h"
 #include "app/Runner.h"
 #include "platform/StoreTempFolder.h"
 
 namespace {
 
-// A headless run asked for a screenshot draws offscreen, only for that frame, and goes on.
-TEST(HeadlessScreenshot, IsWrittenAsAPngAndTheRunEndsNormally) {
+// A headless run asked for a screenshot draws offscreen, only for that frame, and goes on: the
+// file holds the start screen in the default 540 x 960 window.
+TEST(HeadlessScreenshot, IsWrittenAsAPngOfTheStartScreenAndTheRunEndsNormally) {
     // The shared window keeps the GL driver loaded while the run opens and closes its own.
     if (!rendertest::SharedGpu().renderer) SKIP_OR_FAIL() << rendertest::SharedGpu().problem;
     StoreTempFolder folder;
@@ -26,10 +28,11 @@ TEST(HeadlessScreenshot, IsWrittenAsAPngAndTheRunEndsNormally) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(app::RunProgram(static_cast<int>(argv.size()), argv.data(), out, err), 0) << err.str();
-    std::ifstream png(shot, std::ios::binary);
-    char signature[4] = {};
-    png.read(signature, 4);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG") << err.str();
+    const eng::PixelImage picture = rendertest::ReadPng(shot);
+    ASSERT_FALSE(picture.Empty()) << "a PNG at " << shot << ": " << err.str();
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    rendertest::ExpectStartScreen(picture);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "CapturedRace.h"
 #include "RenderSupport.h"
 #include "SkipOrFail.h"
+#include "StartScreenCheck.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
 #include "flow/G.h"
@@ -59,6 +60,7 @@ void ExpectCarOnScreen(CapturedRace& race, const PixelImage& picture, const std:
 }
 
 void CheckStartScreen(const PixelImage& start) {
+    rendertest::ExpectStartScreen(start);
     const Region button = ElementRegion("StartButton", start);
     ASSERT_FALSE(button.Clipped(start).Empty()) << "the start button is on screen";
     const Vec4 face = MeanOf(start, button.Inset(0.1f));
