@@ -1,5 +1,6 @@
 #include "reliability/SoakRun.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,18 @@
 #include "platform/input/Input.h"
 #include "platform/store/Resources.h"
 #include "scenes/GameScenes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOAK_UNDER_ASAN 1
+#endif
+#endif
+#if SOAK_UNDER_ASAN
+// The sanitizer runtime's own count (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace reliability {
 
@@ -68,6 +81,7 @@ SoakRun::SoakRun(const std::filesystem::path& dataDir, uint32_t seed)
     config.dataDir = dataDir.string();
     const app::GameServices services = app::BuildEngineServices(*engine_, config);
     players_ = &services.input->EmplaceSource<MixedPlayers>(seed);
+    settings_ = services.settings;
     scenes::RegisterGameScenes(*engine_);
     engine_->LoadSceneNow(scenes::START_SCENE);
 }
@@ -77,7 +91,11 @@ SoakRun::~SoakRun() {
     hub_.reset();
 }
 
-void SoakRun::Frame() { engine_->Frame(FRAME); }
+void SoakRun::Frame() {
+    // Before the frame: a reload asked for in the last one is carried out at its start.
+    if (heldLevel_ > 0) settings_->SetInt(G::LEVEL, heldLevel_);
+    engine_->Frame(FRAME);
+}
 
 std::optional<SoakRace> SoakRun::NextRace(double maxGameSeconds) {
     const double start = engine_->Clock().time;
@@ -95,6 +113,7 @@ std::optional<SoakRace> SoakRun::NextRace(double maxGameSeconds) {
     race.carId = GameManager::instance ? GameManager::instance->carDate.id : -1;
     race.liveObjects = engine_->LiveObjectCount();
     race.residentKb = ResidentKb();
+    race.heapBytes = LiveHeapBytes();
     return race;
 }
 
@@ -104,6 +123,15 @@ long ResidentKb() {
     long resident = 0;
     statm >> size >> resident;
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+size_t LiveHeapBytes() {
+#if SOAK_UNDER_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
 }
 
 }  // namespace reliability
