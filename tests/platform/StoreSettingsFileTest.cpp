@@ -51,14 +51,15 @@ TEST_P(SpecialFileTest, IsRefusedWithoutBlockingOrReadingItWhole) {
     EXPECT_EQ(read.text, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SettingsFile, SpecialFileTest,
-    testing::Values(SpecialCase{"Fifo", Kind::Fifo, "it is a FIFO, not a regular file"},
-                    SpecialCase{"LinkToADevice", Kind::LinkToZero, "it is a device, not a regular file"},
-                    SpecialCase{"LinkToNothing", Kind::LinkToNowhere, "it couldn't be opened: No such file or directory"},
-                    SpecialCase{"Folder", Kind::Folder, "it is a folder, not a regular file"},
-                    SpecialCase{"OverFourMiB", Kind::JustOverTheCap, "it is larger than 4 MiB"}),
-    [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SettingsFile, SpecialFileTest,
+                         testing::Values(SpecialCase{"Fifo", Kind::Fifo, "it is a FIFO, not a regular file"},
+                                         SpecialCase{"LinkToADevice", Kind::LinkToZero,
+                                                     "it is a device, not a regular file"},
+                                         SpecialCase{"LinkToNothing", Kind::LinkToNowhere,
+                                                     "it couldn't be opened: No such file or directory"},
+                                         SpecialCase{"Folder", Kind::Folder, "it is a folder, not a regular file"},
+                                         SpecialCase{"OverFourMiB", Kind::JustOverTheCap, "it is larger than 4 MiB"}),
+                         [](const testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, ReadsARegularFileUpToTheCapAndCallsNoFileMissing) {
     StoreTempFolder folder;

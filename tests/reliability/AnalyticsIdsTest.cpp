@@ -25,10 +25,10 @@ std::vector<std::string> Events(const StoreTempFolder& folder) {
 }
 
 reliability::ShiftlineRun OneRace(const StoreTempFolder& folder) {
-    return reliability::RunShiftline({"--headless", "--autoplay", "perfect", "--races", "1", "--data-dir",
-                                      (folder.Path() / "data").string(), "--trace",
-                                      (folder.Path() / "trace.jsonl").string()},
-                                     folder.Path() / "err.txt");
+    return reliability::RunShiftline(
+        {"--headless", "--autoplay", "perfect", "--races", "1", "--data-dir", (folder.Path() / "data").string(),
+         "--trace", (folder.Path() / "trace.jsonl").string()},
+        folder.Path() / "err.txt");
 }
 
 TEST(AnalyticsIds, AFreshInstallReportsWithTheShippedIdsAndNeverShowsThem) {
@@ -39,8 +39,8 @@ TEST(AnalyticsIds, AFreshInstallReportsWithTheShippedIdsAndNeverShowsThem) {
                                             "attribution af_level_achieved", "attribution _level_complete"));
     const nlohmann::json shipped =
         nlohmann::json::parse(std::ifstream(std::filesystem::path(SHIFTLINE_SOURCE_ASSETS) / "analytics_ids.json"));
-    const std::string written = folder.Read("trace.jsonl") + run.err + folder.Read("data/analytics.jsonl") +
-                                folder.Read("data/settings.json");
+    const std::string written =
+        folder.Read("trace.jsonl") + run.err + folder.Read("data/analytics.jsonl") + folder.Read("data/settings.json");
     for (const auto& [key, id] : shipped["desktop"].items())
         EXPECT_EQ(written.find(id.get<std::string>()), std::string::npos) << key << " shows in what the game wrote";
 }

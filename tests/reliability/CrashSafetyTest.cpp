@@ -113,9 +113,9 @@ TEST(CrashSafety, AKilledGameKeepsTheLastSavedWalletOrTheOneItWasSaving) {
 namespace {
 
 constexpr int PROGRAM_KILLS = 10;
-// A sanitized build takes about a second to its first credit.
-constexpr int MIN_PROGRAM_MILLISECONDS = 500;
-constexpr int MAX_PROGRAM_MILLISECONDS = 3000;
+// How long after its first credit of a start a copy is killed, at random: a sanitized build on a
+// busy machine takes seconds to its first credit, so the kills are timed from that.
+constexpr int MAX_PROGRAM_MILLISECONDS = 2500;
 constexpr double FLY_MONEY_EVERY = 0.05;  // s of game time between presses
 constexpr int FLY_MONEY_PRESSES = 2000;
 
@@ -124,6 +124,15 @@ std::string FlyMoneyScript() {
     std::string script;
     for (int i = 1; i <= FLY_MONEY_PRESSES; ++i) script += std::to_string(i * FLY_MONEY_EVERY) + " dev_fly_money\n";
     return script;
+}
+
+// Waits until the wallet on disk holds more than `money`: the copy started is crediting.
+void AwaitCredit(const std::filesystem::path& data, int money) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    const auto credited = [&] {
+        return std::filesystem::exists(data / "settings.json") && SavedSettings::Read(data).money > money;
+    };
+    while (!credited() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
 }
 
 // The money of the last wallet the trace shows saved: a "data_center" set followed by a flush
@@ -164,10 +173,11 @@ TEST(CrashSafety, TheProgramKilledWhileCreditingKeepsWhatItSaved) {
                                            "--trace",
                                            trace};
     std::mt19937 random(SEED);
-    std::uniform_int_distribution<int> delay(MIN_PROGRAM_MILLISECONDS, MAX_PROGRAM_MILLISECONDS);
+    std::uniform_int_distribution<int> delay(0, MAX_PROGRAM_MILLISECONDS);
     int money = 0;
     for (int kill = 0; kill < PROGRAM_KILLS; ++kill) {
         ChildProcess program = ChildProcess::Exec(args, (folder.Path() / "err.txt").string());
+        AwaitCredit(data, money);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         program.Kill();
         const SavedSettings saved = SavedSettings::Read(data);
@@ -207,11 +217,12 @@ TEST(CrashSafety, TwoCopiesRacingForOneFolderNeverPlayOnItTogether) {
                                   (folder.Path() / (name + ".txt")).string());
     };
     std::mt19937 random(SEED);
-    std::uniform_int_distribution<int> delay(MIN_PROGRAM_MILLISECONDS, MAX_PROGRAM_MILLISECONDS);
+    std::uniform_int_distribution<int> delay(0, MAX_PROGRAM_MILLISECONDS);
     int money = 0;
     int wins[2] = {0, 0};
     for (int round = 0; round < RACING_ROUNDS; ++round) {
         ChildProcess copies[2] = {copy("a"), copy("b")};
+        AwaitCredit(data, money);
         std::this_thread::sleep_for(std::chrono::milliseconds(delay(random)));
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (!copies[0].Poll() && !copies[1].Poll() && std::chrono::steady_clock::now() < deadline)

@@ -35,11 +35,12 @@ TEST(DataFolderLock, ASecondCopyIsTurnedAwayWithoutTouchingTheFirstOnesFiles) {
     StoreTempFolder folder;
     const std::string data = (folder.Path() / "data").string();
     // Waits at its start screen until it is asked to stop, writing nothing more once it is up.
-    ChildProcess first = ChildProcess::Exec(
-        {SHIFTLINE_BINARY, "--headless", "--max-seconds", "100000", "--quiet", "--data-dir", data},
-        (folder.Path() / "first.txt").string());
+    ChildProcess first =
+        ChildProcess::Exec({SHIFTLINE_BINARY, "--headless", "--max-seconds", "100000", "--quiet", "--data-dir", data},
+                           (folder.Path() / "first.txt").string());
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!std::filesystem::exists(folder.Path() / "data/analytics.jsonl") && std::chrono::steady_clock::now() < deadline)
+    while (!std::filesystem::exists(folder.Path() / "data/analytics.jsonl") &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     std::this_thread::sleep_for(500ms);
     ASSERT_EQ(first.Poll(), std::nullopt) << "the first copy did not start: " << folder.Read("first.txt");
@@ -50,8 +51,8 @@ TEST(DataFolderLock, ASecondCopyIsTurnedAwayWithoutTouchingTheFirstOnesFiles) {
     const reliability::ShiftlineRun second = reliability::RunShiftline(
         {"--headless", "--autoplay", "double", "--races", "1", "--data-dir", data}, folder.Path() / "second.txt");
     EXPECT_EQ(second.status, BAD_COMMAND_LINE);
-    EXPECT_THAT(second.err, testing::HasSubstr("shiftline: the data folder " + data +
-                                               " is in use by another copy of the game"));
+    EXPECT_THAT(second.err,
+                testing::HasSubstr("shiftline: the data folder " + data + " is in use by another copy of the game"));
     EXPECT_FALSE(second.Summary()) << "the second copy does not play";
     EXPECT_EQ(Contents(folder, "data"), before) << "the second copy changed the first one's files";
     EXPECT_EQ(first.Poll(), std::nullopt) << "the first copy plays on";

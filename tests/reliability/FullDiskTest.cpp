@@ -33,8 +33,8 @@ constexpr size_t DISK_BYTES = 1 << 20;
 
 std::vector<std::string> Args(const std::filesystem::path& data, const std::string& player, int races,
                               bool quiet = true) {
-    std::vector<std::string> args = {"--headless", "--autoplay", player, "--races", std::to_string(races),
-                                     "--data-dir", data.string()};
+    std::vector<std::string> args = {"--headless",          "--autoplay", player,       "--races",
+                                     std::to_string(races), "--data-dir", data.string()};
     if (quiet) args.push_back("--quiet");
     return args;
 }
@@ -52,11 +52,13 @@ void ExpectNotSaved(const ShiftlineRun& run, int money) {
 // this data folder is bigger than the limit, so no save of it can go through.
 TEST(FullDisk, ARunWhoseSavesAllFailEndsWithStatus4AndSaysSo) {
     StoreTempFolder folder;
-    folder.Write("data/settings.json", R"({"ints":{"Level":2},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[100]}"}})");
+    folder.Write("data/settings.json",
+                 R"({"ints":{"Level":2},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[100]}"}})");
     ExecOptions options;
     options.fileSizeLimit = 16;
     options.errorsOnOutput = true;
-    const ShiftlineRun run = RunShiftline(Args(folder.Path() / "data", "perfect", 2), folder.Path() / "err.txt", options);
+    const ShiftlineRun run =
+        RunShiftline(Args(folder.Path() / "data", "perfect", 2), folder.Path() / "err.txt", options);
     ExpectNotSaved(run, 300);
     EXPECT_THAT(run.out, testing::Contains(HasSubstr("File too large")));
     const reliability::SavedSettings saved = reliability::SavedSettings::Read(folder.Path() / "data");
@@ -161,8 +163,9 @@ TEST(FullDisk, TheAnalyticsLogKeepsWholeLinesThroughAFullDisk) {
 TEST(FullDisk, ALogEndingInPartOfALineGetsANewlineBeforeTheNextEvent) {
     StoreTempFolder folder;
     // Ids of its own, so the events are written whatever ids the build ships.
-    folder.Write("data/settings.json",
-                 R"({"texts":{"social_app_id":"a","social_client_token":"b","attribution_app_id":"c","attribution_dev_key":"d"}})");
+    folder.Write(
+        "data/settings.json",
+        R"({"texts":{"social_app_id":"a","social_client_token":"b","attribution_app_id":"c","attribution_dev_key":"d"}})");
     const std::string cut = "{\"t\":1.5,\"frame\":90,\"sdk\":\"attribution\",\"na";
     folder.Write("data/analytics.jsonl", cut);
     ASSERT_EQ(RunShiftline(Args(folder.Path() / "data", "perfect", 1), folder.Path() / "err.txt").status, 0);

@@ -63,8 +63,8 @@ protected:
     std::filesystem::path Err() const { return folder.Path() / "err.txt"; }
     std::vector<std::string> Won(std::vector<std::string> more) {
         folder.Write("win.txt", WinningScript(folder));
-        std::vector<std::string> args = {"--headless", "--quiet", "--data-dir", Data(),
-                                         "--script", (folder.Path() / "win.txt").string()};
+        std::vector<std::string> args = {"--headless", "--quiet",  "--data-dir",
+                                         Data(),       "--script", (folder.Path() / "win.txt").string()};
         args.insert(args.end(), more.begin(), more.end());
         return args;
     }
@@ -132,8 +132,8 @@ std::vector<std::pair<int, int>> SavedStates(const std::vector<json>& trace) {
 
 struct RewardCase {
     const char* player;
-    int perLevel;  // what each level won pays in all
-    int firstPart; // what the first of its saves holds
+    int perLevel;   // what each level won pays in all
+    int firstPart;  // what the first of its saves holds
 };
 
 void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.player; }
@@ -164,12 +164,14 @@ INSTANTIATE_TEST_SUITE_P(Program, RewardWriteTest,
                          ::testing::Values(RewardCase{"perfect", 100, 100}, RewardCase{"double", 200, 100}),
                          [](const auto& info) { return std::string(info.param.player); });
 
-constexpr const char* SAVED = R"({"ints":{"Level":4},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})";
+constexpr const char* SAVED =
+    R"({"ints":{"Level":4},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})";
 
 TEST_F(ProgressOnExitTest, ARunEndingBeforeThePlaySceneReportsTheSavedMoneyAndLevel) {
     folder.Write("data/settings.json", SAVED);
     // One frame: the start scene only asks for the play scene.
-    const ShiftlineRun run = RunShiftline({"--headless", "--quiet", "--data-dir", Data(), "--max-seconds", "0.01"}, Err());
+    const ShiftlineRun run =
+        RunShiftline({"--headless", "--quiet", "--data-dir", Data(), "--max-seconds", "0.01"}, Err());
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_TRUE(run.Summary());
     EXPECT_EQ((*run.Summary())["money"], 350);
@@ -199,7 +201,8 @@ TEST_F(ProgressOnExitTest, AHangUpEndsTheRunLikeATerminationRequest) {
         reliability::StartShiftline({"--headless", "--quiet", "--data-dir", Data(), "--max-seconds", "600"}, Err());
     // The settings are first saved as the play scene loads: the program is well under way.
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!std::filesystem::exists(folder.Path() / "data/settings.json") && std::chrono::steady_clock::now() < deadline)
+    while (!std::filesystem::exists(folder.Path() / "data/settings.json") &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     program.Signal(SIGHUP);
     const std::optional<std::string> summary = program.ReadLine(120s);

@@ -21,11 +21,11 @@ TEST(RaceGuard, ASpeedPastAnyNumberLosesTheRaceOnce) {
     for (nlohmann::json& band : table["carRankDatas"]) band["acceleration"] = {1e30, 1e30, 1e30, 1e30};
     folder.Write("assets/game_data.json", table.dump());
     const std::filesystem::path trace = folder.Path() / "trace.jsonl";
-    const reliability::ShiftlineRun run = reliability::RunShiftline(
-        {"--headless", "--autoplay", "perfect", "--races", "1", "--max-seconds", "60", "--quiet", "--assets",
-         (folder.Path() / "assets").string(), "--data-dir", (folder.Path() / "data").string(), "--trace",
-         trace.string()},
-        folder.Path() / "err.txt");
+    const reliability::ShiftlineRun run =
+        reliability::RunShiftline({"--headless", "--autoplay", "perfect", "--races", "1", "--max-seconds", "60",
+                                   "--quiet", "--assets", (folder.Path() / "assets").string(), "--data-dir",
+                                   (folder.Path() / "data").string(), "--trace", trace.string()},
+                                  folder.Path() / "err.txt");
     ASSERT_EQ(run.status, 0) << run.err;
     int reports = 0;
     int losses = 0;

@@ -34,14 +34,16 @@ ShiftlineRun RunShiftline(const std::vector<std::string>& args, const std::files
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     ShiftlineRun run;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         std::optional<std::string> line = program.ReadLine(left);
         if (!line) break;
         run.out.push_back(std::move(*line));
     }
     // The output ends a moment before the process does (the sanitizers' checks at exit).
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     run.status = program.WaitOrKill(std::max(left, std::chrono::milliseconds(10000)));
     for (std::string& line : program.RemainingLines()) run.out.push_back(std::move(line));
     std::ifstream in(errFile, std::ios::binary);

@@ -83,11 +83,11 @@ TEST_P(SpecialFilesTest, AreNeverWaitedOnNorReadWholeAndTheRunPlaysOn) {
     StoreTempFolder folder;
     GetParam().make(folder);
     const auto start = std::chrono::steady_clock::now();
-    const reliability::ShiftlineRun run =
-        reliability::RunShiftline({"--headless", "--autoplay", "perfect", "--max-seconds", "1", "--data-dir",
-                                   Data(folder).string()},
-                                  folder.Path() / "err.txt", {}, 60s);
-    ASSERT_EQ(run.status, 0) << "after " << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
+    const reliability::ShiftlineRun run = reliability::RunShiftline(
+        {"--headless", "--autoplay", "perfect", "--max-seconds", "1", "--data-dir", Data(folder).string()},
+        folder.Path() / "err.txt", {}, 60s);
+    ASSERT_EQ(run.status, 0) << "after "
+                             << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()
                              << " s: " << run.err;
     EXPECT_THAT(run.err, HasSubstr(GetParam().message));
     ASSERT_TRUE(run.Summary());
@@ -103,9 +103,9 @@ TEST(SpecialFiles, ATooBigSettingsFileIsKeptAsideByteForByte) {
     StoreTempFolder folder;
     const std::string huge = HugeSettings();
     folder.Write("data/settings.json", huge);
-    ASSERT_EQ(reliability::RunShiftline({"--headless", "--max-seconds", "0.2", "--quiet", "--data-dir",
-                                         Data(folder).string()},
-                                        folder.Path() / "err.txt")
+    ASSERT_EQ(reliability::RunShiftline(
+                  {"--headless", "--max-seconds", "0.2", "--quiet", "--data-dir", Data(folder).string()},
+                  folder.Path() / "err.txt")
                   .status,
               0);
     const std::vector<std::string> aside = reliability::SavedSettings::Read(Data(folder)).movedAside;
