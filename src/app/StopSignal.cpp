@@ -1,7 +1,5 @@
 #include "app/StopSignal.h"
 
-#include <signal.h>
-
 #include <csignal>
 #include <iterator>
 

@@ -22,7 +22,7 @@ SettingsFile::Result Unreadable(std::string problem) {
     return {SettingsFile::Outcome::Unreadable, "", std::move(problem)};
 }
 
-// Reads at most `limit` + 1 bytes, so a file that grew past the limit since fstat shows it.
+// Reads at most `limit` + 1 bytes.
 bool ReadUpTo(int fd, size_t limit, std::string& text) {
     char chunk[65536];
     while (text.size() <= limit) {
@@ -33,6 +33,18 @@ bool ReadUpTo(int fd, size_t limit, std::string& text) {
         text.append(chunk, static_cast<size_t>(got));
     }
     return true;
+}
+
+SettingsFile::Result TooBig() { return Unreadable("it is larger than 4 MiB"); }
+
+// The text of a regular file found to be no larger than the cap; one that has grown past it
+// since is told by reading one byte more.
+SettingsFile::Result ReadRegular(int fd) {
+    std::string text;
+    if (!ReadUpTo(fd, SettingsFile::MAX_BYTES, text))
+        return Unreadable(std::string("it couldn't be read: ") + std::strerror(errno));
+    if (text.size() > SettingsFile::MAX_BYTES) return TooBig();
+    return {SettingsFile::Outcome::Read, std::move(text), ""};
 }
 
 }  // namespace
@@ -53,14 +65,10 @@ SettingsFile::Result SettingsFile::Read(const std::filesystem::path& file) {
         result = Unreadable(std::string("it couldn't be examined: ") + std::strerror(errno));
     } else if (!S_ISREG(info.st_mode)) {
         result = Unreadable("it is " + KindOf(info.st_mode) + ", not a regular file");
-    } else if (static_cast<uint64_t>(info.st_size) > MAX_BYTES) {
-        result = Unreadable("it is larger than 4 MiB");
-    } else if (std::string text; !ReadUpTo(fd, MAX_BYTES, text)) {
-        result = Unreadable(std::string("it couldn't be read: ") + std::strerror(errno));
-    } else if (text.size() > MAX_BYTES) {
-        result = Unreadable("it is larger than 4 MiB");
+    } else if (static_cast<uint64_t>(info.st_size) > SettingsFile::MAX_BYTES) {
+        result = TooBig();
     } else {
-        result = {Outcome::Read, std::move(text), ""};
+        result = ReadRegular(fd);
     }
     ::close(fd);
     return result;

@@ -164,7 +164,7 @@ std::optional<std::string> SettingsStore::AsideName(const std::string& base, con
 }
 
 std::optional<std::string> SettingsStore::KeepAside(const std::string& base, const std::string& text) {
-    const std::optional<std::string> name = AsideName(base, text);
+    std::optional<std::string> name = AsideName(base, text);
     if (name && GetString(*name, "") != text) SetString(*name, text);
     return name;
 }
