@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "camera/CheckView.h"
 #include "camera/Coin.h"
 #include "camera/EffectsManage.h"
@@ -83,7 +84,8 @@ TEST_P(MultipleText3DNumbering, NumbersTheActiveLabelsInHierarchyOrder) {
 INSTANTIATE_TEST_SUITE_P(Schemes, MultipleText3DNumbering,
                          testing::Values(LabelCase{1, {"X1", "X2", "X3", "X4", "X5"}},
                                          LabelCase{2, {"X20", "X21", "X22", "X23", "X24"}},
-                                         LabelCase{3, {"?", "?", "?", "?", "?"}}));
+                                         LabelCase{3, {"?", "?", "?", "?", "?"}}),
+                         [](const auto& info) { return "scheme_" + std::to_string(info.param.index); });
 
 // A watcher at the origin looking along +Z, with the car placed around it.
 struct Watch {

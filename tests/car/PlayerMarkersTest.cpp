@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseName.h"
 #include "camera/CameraManage.h"
 #include "car/CarWorld.h"
 #include "hud/GearGradePanel.h"
@@ -47,7 +48,9 @@ protected:
     eng::GameObject& Carrier() { return world.follower->Owner(); }
     eng::GameObject& Car() { return player.Owner(); }
     NitrogenPanel& Nitro() { return *world.gm->playUI->nitrogenPanel->GetComponent<NitrogenPanel>(); }
-    bool GearPanelShown() { return world.gm->playUI->gearGradePanel->GetComponent<GearGradePanel>()->panel->ActiveSelf(); }
+    bool GearPanelShown() {
+        return world.gm->playUI->gearGradePanel->GetComponent<GearGradePanel>()->panel->ActiveSelf();
+    }
 
     // Off the ramp at this speed, on whichever jump path it picks.
     void Jump(float kmh) {
@@ -102,11 +105,12 @@ TEST_P(JumpChoice, ForwardSpeedPicksThePathAndItsSpeed) {
     EXPECT_TRUE(Near(Car().localRotation, IDENTITY));
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, JumpChoice,
-                         ::testing::Values(JumpCase{180.0f, 1, 50.0f}, JumpCase{179.99f, 2, 179.99f / 3.6f * 2.0f + 5.0f},
-                                           JumpCase{150.0f, 2, 150.0f / 3.6f * 2.0f + 5.0f},
-                                           JumpCase{130.0f, 2, 130.0f / 3.6f * 2.0f + 5.0f},
-                                           JumpCase{129.99f, 3, 129.99f / 3.6f}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, JumpChoice,
+    ::testing::Values(JumpCase{180.0f, 1, 50.0f}, JumpCase{179.99f, 2, 179.99f / 3.6f * 2.0f + 5.0f},
+                      JumpCase{150.0f, 2, 150.0f / 3.6f * 2.0f + 5.0f},
+                      JumpCase{130.0f, 2, 130.0f / 3.6f * 2.0f + 5.0f}, JumpCase{129.99f, 3, 129.99f / 3.6f}),
+    [](const auto& info) { return testsupport::CaseName(testsupport::NumberWord(info.param.kmh) + " kmh"); });
 
 TEST_F(PlayerMarkers, TheRampTakesTheCarOnceAndGoesThreeSecondsLater) {
     world.Release();
@@ -153,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(ByJump, PerformRestart,
                          ::testing::Values(PerformCase{1, 6.0f, {true, false, false}},
                                            PerformCase{2, 5.0f, {false, true, false}},
                                            PerformCase{3, -1.0f, {false, false, true}},
-                                           PerformCase{0, -1.0f, {false, false, true}}));
+                                           PerformCase{0, -1.0f, {false, false, true}}),
+                         [](const auto& info) {
+                             const int jump = info.param.pathNum;
+                             return jump > 0 ? "after_jump_" + std::to_string(jump) : std::string("without_a_jump");
+                         });
 
 TEST_F(PlayerMarkers, PerformSwapsTheGearPanelForTheNitroPanelAndHoldsTheBodyLevel) {
     Perform(1, 3);
@@ -255,8 +263,7 @@ TEST_P(VictoryReward, TheVictoryPanelsButtonPaysAndMovesOnALevel) {
     EXPECT_EQ(eng::SettingsStore::Current().GetInt(G::LEVEL, 0), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, VictoryReward,
-                         ::testing::Values(RewardCase{"next", 100}, RewardCase{"double", 200}),
+INSTANTIATE_TEST_SUITE_P(Buttons, VictoryReward, ::testing::Values(RewardCase{"next", 100}, RewardCase{"double", 200}),
                          [](const auto& info) { return std::string(info.param.control); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "hud/HudWorld.h"
 #include "hud/RockerPanel.h"
 #include "scenes/PlaySceneSettings.h"
@@ -46,7 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, RockerKnobTest,
                                            KnobCase{200.0f, {100.0f, 0.0f}, {100.0f, 0.0f}},
                                            // a small base: the limit puts the knob outside it
                                            KnobCase{120.0f, {60.0f, 0.0f}, {100.0f, 0.0f}},
-                                           KnobCase{120.0f, {0.0f, -59.0f}, {0.0f, -59.0f}}));
+                                           KnobCase{120.0f, {0.0f, -59.0f}, {0.0f, -59.0f}}),
+                         [](const auto& info) {
+                             using testsupport::NumberWord;
+                             const KnobCase& c = info.param;
+                             return testsupport::CaseName("base " + NumberWord(c.baseWidth) + " pressed at " +
+                                                          NumberWord(c.pos.x) + " " + NumberWord(c.pos.y));
+                         });
 
 TEST_F(RockerPanelTest, BaseIsPlacedWithItsCentreOnThePoint) {
     RockerPanel* stick = Stick(200.0f);

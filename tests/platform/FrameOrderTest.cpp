@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/Probe.h"
 
 using eng::GameObject;
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, DestroyAtEndOfStageTest,
     ::testing::Values(StageCase{"physics", &Probe::onFixedUpdate, "slot.DispatchPhysicsEvents", "slot.SampleInput"},
                       StageCase{"update", &Probe::onUpdate, "later.Update", "slot.AdvanceTweens"},
-                      StageCase{"late update", &Probe::onLateUpdate, "later.LateUpdate", "slot.Render"}));
+                      StageCase{"late update", &Probe::onLateUpdate, "later.LateUpdate", "slot.Render"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.stage); });
 
 TEST_F(FrameOrderTest, DelayedDestroyHappensAtTheEndOfTheFrameItFallsDue) {
     GameObject* doomed = nullptr;
@@ -156,7 +158,8 @@ TEST_P(AddedDuringStageTest, TakesPartOnlyAfterItsStartInTheNextFrame) {
 INSTANTIATE_TEST_SUITE_P(Stages, AddedDuringStageTest,
                          ::testing::Values(AddCase{"physics", &Probe::onFixedUpdate},
                                            AddCase{"update", &Probe::onUpdate},
-                                           AddCase{"late update", &Probe::onLateUpdate}));
+                                           AddCase{"late update", &Probe::onLateUpdate}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.stage); });
 
 TEST_F(FrameOrderTest, ObjectActivatedLaterAwakesInsideTheCallOnceAndStartsNextFrame) {
     GameObject* sleeper = nullptr;

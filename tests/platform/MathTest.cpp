@@ -23,6 +23,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = TOLE
 void ExpectSameRotation(const Quat& a, const Quat& b) { EXPECT_NEAR(eng::Angle(a, b), 0.0f, 0.01f); }
 
 struct TurnCase {
+    const char* name;
     Vec3 euler;
     Vec3 from;
     Vec3 to;
@@ -36,11 +37,12 @@ TEST_P(EulerTurnTest, TurnsAVectorInTheLeftHandedConvention) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownTurns, EulerTurnTest,
-                         ::testing::Values(TurnCase{{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},     // yaw right
-                                           TurnCase{{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},    // pitch nose down
-                                           TurnCase{{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},     // roll
-                                           TurnCase{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},    // X first, then Y
-                                           TurnCase{{0, 90, 90}, {1, 0, 0}, {0, 1, 0}}));  // Z first, then Y
+                         ::testing::Values(TurnCase{"yaw_right", {0, 90, 0}, {0, 0, 1}, {1, 0, 0}},
+                                           TurnCase{"pitch_nose_down", {90, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                                           TurnCase{"roll", {0, 0, 90}, {1, 0, 0}, {0, 1, 0}},
+                                           TurnCase{"x_first_then_y", {90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+                                           TurnCase{"z_first_then_y", {0, 90, 90}, {1, 0, 0}, {0, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MathTest, EulerAnglesReadBackWhatEulerMade) {
     for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(0, 0, 0), Vec3(350, 200, 5), Vec3(45, 300, 270)})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/Probe.h"
 #include "platform/core/Log.h"
 
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"physics step", [] { return eng::Wait::PhysicsStep(); }, 3, "slot.DispatchPhysicsEvents",
                  "slot.SampleInput"},
         WaitCase{"until", [] { return eng::Wait::Until([] { return eng::Time::FrameCount() >= 5; }); }, 5, "p.Update",
-                 "slot.AdvanceTweens"}));
+                 "slot.AdvanceTweens"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.kind); });
 
 // Notes when the coroutine frame that holds it is destroyed.
 struct FrameGuard {
@@ -179,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndCase{"object deactivated", [](Family& f) { f.object->SetActive(false); }, {"a", "b", "d"}, {}},
                       EndCase{"child deactivated", [](Family& f) { f.child->SetActive(false); }, {"d"}, {"a", "b"}},
                       EndCase{"component destroyed", [](Family& f) { eng::Destroy(f.b); }, {"b"}, {"a", "d"}},
-                      EndCase{"component disabled", [](Family& f) { f.a->SetEnabled(false); }, {}, {"a", "b", "d"}}));
+                      EndCase{"component disabled", [](Family& f) { f.a->SetEnabled(false); }, {}, {"a", "b", "d"}}),
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(RoutineTest, NamedStopEndsThatNameOnThatComponentOnly) {
     Probe* a = nullptr;
@@ -257,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Routines, SelfEndingRoutineTest,
                                            SelfCase{"stops its name", StopsItsOwnName},
                                            SelfCase{"destroys its object", DestroysItsObject},
                                            SelfCase{"destroys its object and returns", DestroysItsObjectAndReturns},
-                                           SelfCase{"destroys its component", DestroysItsComponent}));
+                                           SelfCase{"destroys its component", DestroysItsComponent}),
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(RoutineTest, ARoutineThatStopsItselfRunsOnToItsNextWaitOnly) {
     Probe* p = LoadOneProbe();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/Probe.h"
 
 using probe::Probe;
@@ -50,7 +51,11 @@ TEST_P(SecondsWaitTest, ResumesOnTheFirstFrameWhoseTimeReachesTheDelay) {
 
 INSTANTIATE_TEST_SUITE_P(Delays, SecondsWaitTest,
                          ::testing::Values(SecondsCase{60, 1.0, 60}, SecondsCase{60, 0.5, 30}, SecondsCase{50, 0.1, 5},
-                                           SecondsCase{30, 0.05, 2}, SecondsCase{60, 0.0, 1}));
+                                           SecondsCase{30, 0.05, 2}, SecondsCase{60, 0.0, 1}),
+                         [](const auto& info) {
+                             return testsupport::CaseName(testsupport::NumberWord(info.param.seconds) + " s at " +
+                                                          std::to_string(info.param.fps) + " fps");
+                         });
 
 TEST_F(TimingTest, AFrameLongerThanAThirdOfASecondIsCutToIt) {
     LoadOneProbe();

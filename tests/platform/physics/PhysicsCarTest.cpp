@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/physics/PhysicsScenes.h"
 
 namespace physics_test {
@@ -62,7 +63,10 @@ TEST_P(PhysicsCoast, LosesSpeedByTheDampingRate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RunAndStop, PhysicsCoast,
-                         testing::Values(CoastCase{0.1f, 0.0f, 0.3f}, CoastCase{3.0f, 1.5f, 4.0f}));
+                         testing::Values(CoastCase{0.1f, 0.0f, 0.3f}, CoastCase{3.0f, 1.5f, 4.0f}),
+                         [](const auto& info) {
+                             return testsupport::CaseName("damping " + testsupport::NumberWord(info.param.dampingRate));
+                         });
 
 TEST(PhysicsCar, DragDividesVelocityEachStep) {
     TestWorld world([](eng::Scene& scene) {
@@ -103,7 +107,8 @@ TEST_P(PhysicsFreeze, ConstraintsDecideWhetherTorqueMovesTheCar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, PhysicsFreeze,
-                         testing::Values(FreezeCase{104, false}, FreezeCase{96, true}, FreezeCase{126, false}));
+                         testing::Values(FreezeCase{104, false}, FreezeCase{96, true}, FreezeCase{126, false}),
+                         [](const auto& info) { return "constraints_" + std::to_string(info.param.constraints); });
 
 TEST(PhysicsFreeze, FlagValuesMatchTheConstraintNumbers) {
     EXPECT_EQ(eng::Freeze::POSITION_Z | eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z, 104);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "CaseName.h"
 #include "platform/physics/PhysicsScenes.h"
 
 namespace physics_test {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MissCase{"pointing away", Vec3(0.0f), Vec3(0, 0, -1), eng::PhysicsWorld::UNLIMITED},
                     MissCase{"beside the lane", Vec3(3.0f, 0.0f, 0.0f), Vec3(0, 0, 1), eng::PhysicsWorld::UNLIMITED},
                     MissCase{"no direction", Vec3(0.0f), Vec3(0.0f), eng::PhysicsWorld::UNLIMITED},
-                    MissCase{"no length", Vec3(0.0f), Vec3(0, 0, 1), 0.0f}));
+                    MissCase{"no length", Vec3(0.0f), Vec3(0, 0, 1), 0.0f}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST(PhysicsRaycast, StartingInsideABoxSeesThroughIt) {
     TestWorld world(BuildRayLane);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "platform/physics/PhysicsScenes.h"
 
 namespace physics_test {
@@ -80,10 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PassCase{"driven on its wheels", Drive, {{"Car", {"Gate"}}, {"Gate", {"Car"}}}},
                     PassCase{"collider switched off", SwitchOffCarCollider, {{"Car", {}}, {"Gate", {}}}},
                     PassCase{"frozen, carried by its parent", CarryFrozenCar, {{"Car", {"Gate"}}, {"Gate", {"Car"}}}},
-                    PassCase{"collider on a child object", MoveColliderToANose,
+                    PassCase{"collider on a child object",
+                             MoveColliderToANose,
                              {{"Nose", {"Gate"}}, {"Car", {"Gate"}}, {"Gate", {"Nose"}}}},
-                    PassCase{"gate switches the car's collider off", GateSwitchesTheCarOff,
-                             {{"Car", {"Gate"}}, {"Gate", {"Car"}}}}));
+                    PassCase{"gate switches the car's collider off",
+                             GateSwitchesTheCarOff,
+                             {{"Car", {"Gate"}}, {"Gate", {"Car"}}}}),
+    [](const auto& info) { return testsupport::CaseName(info.param.name); });
 
 TEST(PhysicsTrigger, EnteringAgainNeedsLeavingOrSwitchingOffFirst) {
     TestWorld world(BuildGateStrip);
