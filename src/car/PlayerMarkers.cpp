@@ -129,7 +129,8 @@ void Player::OnJump(eng::GameObject& marker) {
 
 void Player::OnPerformPath(eng::GameObject& marker) {
     auto* move = GetComponent<PlayerMove>();
-    const float entrySpeed = move->speed;
+    // The tally counts on from the number the readout shows, so it never reads as a stop.
+    const float entrySpeed = move->ShownSpeed();
     pathFollower->index = -1;
     if (pathNum == 1) {
         pathFollower->distanceTravelled = PATH1_RESTART;

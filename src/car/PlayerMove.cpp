@@ -80,7 +80,8 @@ void PlayerMove::LoseToBadSpeed() {
 }
 
 void PlayerMove::Update() {
-    if (PlayUI* ui = Reach::Hud()) ui->SetSpeedText(speed, TravelSpeed());
+    shownSpeed_ = TravelSpeed();
+    if (PlayUI* ui = Reach::Hud()) ui->SetSpeedText(speed, shownSpeed_);
     OverHeatJudge();
     ShowTailAndDust();
     GameReady();
@@ -90,6 +91,7 @@ float PlayerMove::TravelSpeed() const {
     const auto* car = GetComponent<Player>();
     const PathFollower* carrier = car ? car->pathFollower.get() : nullptr;
     if (!carrier || !carrier->pathCreator) return speed;
+    if (onPath_ && Reach::InPhase(GamePhase::Play)) return takeOffSpeed_;
     return std::max(carrier->speed, 0.0f) * speedCurve;
 }
 
@@ -229,6 +231,8 @@ void PlayerMove::UseNitrogen() {
 }
 
 void PlayerMove::StopMove() {
+    if (!onPath_) takeOffSpeed_ = shownSpeed_;
+    onPath_ = true;
     force = 0.0f;
     if (rg) {
         rg->SetVelocity(eng::Vec3(0.0f));
@@ -239,6 +243,7 @@ void PlayerMove::StopMove() {
 }
 
 void PlayerMove::startMove(float forwardSpeed) {
+    onPath_ = false;
     force = START_MOVE_FORCE;
     if (rg) {
         rg->SetConstraints(eng::Freeze::ROTATION_Y | eng::Freeze::ROTATION_Z);

@@ -40,6 +40,8 @@ public:
     float speed = 0.0f;                                 // km/h at the last physics step
 
     float Speed() const { return speed; }
+    // The speed the HUD's readout showed at its last frame, km/h.
+    float ShownSpeed() const { return shownSpeed_; }
     // Engages gear `index`; true when the shift is accepted (see IsChangeCarCurGradeFail).
     bool ChangeCarCurGrade(int index);
     // Judges the gear just set: true when accepted (always for neutral); false when the car is
@@ -75,14 +77,19 @@ private:
     bool Revving() const;
     void StopRevShake();
     eng::GameObject* BodyPivot() const;
-    // What the HUD shows of the car's speed, km/h: the model's own, or its carrier's path speed
-    // while the car rides a path (there the body is frozen and the model measures 0). A path
-    // speed below 0 (the carrier clamps it at its next step) reads 0.
+    // What the HUD shows of the car's speed, km/h: the model's own on its wheels; in the air,
+    // from the ramp to the perform marker, the speed shown at take-off (what a player believes
+    // the car keeps, though the middle jump's path runs at twice that and more); past the
+    // perform marker its carrier's path speed (there the body is frozen and the model measures
+    // 0). A path speed below 0 (the carrier clamps it at its next step) reads 0.
     float TravelSpeed() const;
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
     eng::Animator* BodyModelAnimator() const;
 
     eng::TweenHandle revShake_;
+    float shownSpeed_ = 0.0f;
+    bool onPath_ = false;        // handed over to the carrier's path (StopMove) and not yet back
+    float takeOffSpeed_ = 0.0f;  // the readout at the moment the car left its wheels
     bool speedLost_ = false;  // the race was lost to a speed that is not a number
 };

@@ -15,6 +15,7 @@
 #include "e2e/StripRace.h"
 #include "flow/GameManager.h"
 #include "hud/GearGradePanel.h"
+#include "hud/NitrogenPanel.h"
 #include "hud/PlayUI.h"
 #include "hud/WholeNumber.h"
 #include "platform/core/Log.h"
@@ -184,6 +185,66 @@ TEST(StuntRace, GearPanelReadsTheJumpSpeedAndItsProgressNeverFallsBack) {
     EXPECT_EQ(worstFall, 0.0f) << "the marker never went back";
     EXPECT_NEAR(marker, usable, 1e-3f) << "the strip is longer than the bar's 400 units";
 }
+
+const NitrogenPanel* NitroPanel() {
+    const GameManager* game = GameManager::instance.get();
+    const eng::GameObject* panel = game && game->playUI ? game->playUI->nitrogenPanel.get() : nullptr;
+    return panel ? panel->GetComponent<NitrogenPanel>() : nullptr;
+}
+
+struct JumpCase {
+    const char* what;
+    int gears;  // the level whose car has this many gears
+    int path;   // the jump path the perfect player takes there
+};
+
+class JumpReadout : public ::testing::TestWithParam<JumpCase> {};
+
+// The number a player reads from the ramp to the end of the perform stretch: the readout holds
+// the speed it showed at take-off while the car is in the air (the middle jump's path runs at
+// twice that and more), and the nitro tally counts on from that number, 2 a frame, to the
+// perform path's speed, never from 0 and never past it by more than one.
+TEST_P(JumpReadout, HoldsTheTakeOffSpeedAndTheTallyCountsOnFromIt) {
+    const JumpCase& c = GetParam();
+    StripRace race("perfect", ShippedLevelWithGears(c.gears));
+    int shownBeforeRamp = -1;
+    std::vector<int> inTheAir;
+    std::vector<int> tally;
+    int target = 0;
+    ASSERT_TRUE(race.RunUntil(
+        [&] {
+            const GameManager* game = GameManager::instance.get();
+            const GearGradePanel* gears = GearPanel();
+            const NitrogenPanel* nitro = NitroPanel();
+            if (!game || !gears || !nitro) return false;
+            const bool riding = game->player->pathFollower->pathCreator != nullptr;
+            const int readout = hud::ParseWholeNumber(gears->speedText->text);
+            if (game->gp == GamePhase::Play && !riding) shownBeforeRamp = readout;
+            if (game->gp == GamePhase::Play && riding) inTheAir.push_back(readout);
+            if (game->gp == GamePhase::Perform) {
+                tally.push_back(hud::ParseWholeNumber(nitro->speedText->text));
+                target = static_cast<int>(game->player->pathFollower->speed * game->playerMove->speedCurve);
+            }
+            return game->gp == GamePhase::Finish;
+        },
+        RACE_SECONDS));
+    ASSERT_EQ(race.Events("marker")[0].Number("path"), c.path) << c.what;
+    ASSERT_GT(shownBeforeRamp, 100) << c.what;
+    ASSERT_GT(inTheAir.size(), 10u) << c.what;
+    for (int shown : inTheAir) ASSERT_EQ(shown, shownBeforeRamp) << c.what << ": the readout in the air";
+    ASSERT_GT(tally.size(), 10u) << c.what;
+    EXPECT_LE(tally.front() - shownBeforeRamp, 2) << c.what << ": the tally starts from the readout";
+    EXPECT_GE(tally.front(), shownBeforeRamp) << c.what;
+    for (size_t i = 1; i < tally.size(); ++i) {
+        EXPECT_GE(tally[i], tally[i - 1]) << c.what << ": the tally only counts up";
+        EXPECT_LE(tally[i] - tally[i - 1], 2) << c.what << ": 2 a frame";
+    }
+    EXPECT_LE(tally.back(), target + 1) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, JumpReadout,
+                         ::testing::Values(JumpCase{"the middle jump", 3, 2}, JumpCase{"the fast jump", 6, 1}),
+                         [](const auto& info) { return std::string(info.param.path == 2 ? "Middle" : "Fast"); });
 
 // The analytics SDKs record their events only with an app id and a key in the settings.
 void ConfigureSdks(const e2e::GameHarness& game) {
