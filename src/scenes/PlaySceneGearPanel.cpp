@@ -94,7 +94,8 @@ constexpr eng::Vec2 CHARGE_HOLDER_FROM_CORNER{-717.0f, 348.0f};  // from the low
 constexpr eng::Vec2 CHARGE_COLUMN_IN_HOLDER{37.0f, -308.0f};
 constexpr eng::Vec2 CHARGE_SLOT_SIZE{40.0f, 58.0f};
 constexpr eng::Vec2 CHARGE_FLY_FROM_CENTRE{0.0f, 60.0f};
-constexpr eng::Vec2 POPUP_FROM_CENTRE{0.0f, 300.0f};
+// Between the car and the start lights, clear of both.
+constexpr eng::Vec2 POPUP_FROM_CENTRE{0.0f, 200.0f};
 constexpr eng::Vec2 POPUP_SIZE{720.0f, 240.0f};
 
 constexpr float SLOT_LABEL_SIZE = 52.0f;

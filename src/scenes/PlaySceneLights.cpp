@@ -15,11 +15,12 @@ using eng::Vec2;
 namespace scenes {
 namespace {
 
-// Canvas units; the light hangs under the top bar, above the car.
-const Vec2 HOUSING_CENTRE{0.0f, 470.0f};
-const Vec2 HOUSING_SIZE{200.0f, 540.0f};
-const Vec2 LAMP_SIZE{140.0f};
-constexpr float LAMP_PITCH = 165.0f;  // from one lamp's centre to the next
+// Canvas units; the light hangs under the top bar, above the car, and ends above the feedback
+// popups' place (340 units above the middle: a shift at the lights must not hide them).
+const Vec2 HOUSING_CENTRE{0.0f, 565.0f};
+const Vec2 HOUSING_SIZE{200.0f, 450.0f};
+const Vec2 LAMP_SIZE{120.0f};
+constexpr float LAMP_PITCH = 135.0f;  // from one lamp's centre to the next
 const Vec2 GO_SIZE{440.0f, 250.0f};
 constexpr std::array<const char*, 3> LIT_PICTURES{"light_red", "light_yellow", "light_green"};
 

@@ -55,6 +55,28 @@ TEST(RaceHudPictures, EachProgressPinHasItsCarsColour) {
     EXPECT_GT(opponent.z, opponent.x + 0.4f) << "blue, not red";
 }
 
+// A shift refused at the lights shows its "STOPPED" popup beside the lit lamp, not over it:
+// leaving the popup out of the picture changes nothing on the lights.
+TEST(RaceHudPictures, APopupAtTheLightsLeavesThemInSight) {
+    REQUIRE_SHARED_GPU();
+    CapturedRace race;
+    ASSERT_TRUE(race.RunUntil(StartOnScreen));
+    race.Press("start");
+    race.Seconds(1.3);  // light 1 is on
+    race.Press("gear2");
+    race.Seconds(0.4);  // the popup has grown to its full size
+    const PixelImage lights = race.Capture("race_hud_popup_at_the_lights");
+    auto isPopup = [](const HudDraw& draw) {
+        const auto* quad = std::get_if<HudQuad>(&draw);
+        return quad && quad->picture == "popup_stopped";
+    };
+    ASSERT_TRUE(std::any_of(race.LastFrame().hud.begin(), race.LastFrame().hud.end(), isPopup));
+    const PixelImage without = race.Redrawn([&](FrameDesc& frame) { std::erase_if(frame.hud, isPopup); });
+    const Region housing = ElementRegion("TrafficLights", lights);
+    ASSERT_FALSE(housing.Clipped(lights).Empty());
+    EXPECT_LT(rendertest::Difference(lights, without, housing), 0.01f);
+}
+
 // How far the pixels down the middle of the region stand out from their neighbours `gap`
 // pixels to either side, over its top and bottom fifths (its middle holds a symbol): a seam
 // down the middle, 0..1 (largest channel).
