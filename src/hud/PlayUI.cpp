@@ -42,6 +42,15 @@ void PlayUI::UpdateUI(int curLevel) {
     if (eng::Text* level = Require(levelText, "levelText")) level->text = LEVEL_CAPTION + std::to_string(curLevel);
 }
 
+void PlayUI::Start() {
+    eng::Button* start = startButton.get();
+    if (!start) return;
+    start->interactable = false;
+    Invoke("ArmStartButton", START_GUARD_SECONDS, [this] {
+        if (startButton) startButton->interactable = true;
+    });
+}
+
 void PlayUI::SetStartButton(bool isTure) { SetShown(Require(startButton, "startButton"), isTure); }
 
 void PlayUI::GameStartUI() { SetStartButton(true); }

@@ -23,6 +23,9 @@ public:
     static constexpr int TEST_FLY_MONEY_MIN = 50;
     static constexpr int TEST_FLY_MONEY_END = 200;  // excluded
     static constexpr int MONEY_PER_TEST_COIN = 10;
+    // After a scene load START ignores presses this long: a reload takes under a fifth of a
+    // second, and the second tap of a quick double tap on NEXT would land on START.
+    static constexpr double START_GUARD_SECONDS = 0.3;
 
     eng::Ref<eng::Text> tipText;
     eng::Ref<eng::Text> coinText;
@@ -70,6 +73,8 @@ public:
     void ShowBulletChat(int index);
     // The victory (true) or fail panel, and the level's result event.
     void ShowSettlementPanel(bool isTrue);
+
+    void Start() override;
 
     // Test controls of the scene.
     void TestFlyMoney();

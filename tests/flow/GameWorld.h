@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "StartGuard.h"
 #include "app/GameProcess.h"
 #include "flow/G.h"
 #include "platform/StoreTempFolder.h"
@@ -58,6 +59,7 @@ public:
     double Now() const { return engine->Clock().time; }
     // Taps the HUD control with this name on the next frame, and lets the press land.
     void Press(const std::string& control) {
+        testsupport::BeforePress(*engine, control, FRAME);
         script->PressControl(Now(), control);
         Frames(3);
     }

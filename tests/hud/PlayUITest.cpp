@@ -150,3 +150,21 @@ TEST_F(PlayUITest, TestHooksReachTheSoundAndThePulse) {
 }
 
 }  // namespace
+
+// A reload takes under a fifth of a second, so the second tap of a quick double tap on NEXT
+// lands where START now stands: START ignores presses for 0.3 s after the scene loads.
+TEST(StartGuard, StartIgnoresPressesForThreeTenthsOfASecondAfterALoad) {
+    const struct {
+        double after;  // seconds from the scene's first frame
+        bool starts;
+    } cases[] = {{0.0, false}, {0.28, false}, {0.32, true}};
+    for (const auto& c : cases) {
+        GameWorld world;
+        world.Load(Scenes::PLAY_SCENE);
+        world.Frames(1);
+        const double loaded = world.Now();
+        world.script->PressControl(loaded + c.after, "start");
+        world.Seconds(c.after + 0.1);
+        EXPECT_EQ(GameManager::instance->gp == GamePhase::Start, c.starts) << c.after << " s after the load";
+    }
+}

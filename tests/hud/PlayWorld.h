@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "StartGuard.h"
 #include "app/EngineServices.h"
 #include "app/GameProcess.h"
 #include "car/Player.h"
@@ -122,6 +123,7 @@ struct PlayWorld {
     double Now() const { return engine->Clock().time; }
     // Taps the HUD control with this name on the next frame, and lets the press land.
     void Press(const std::string& control) {
+        testsupport::BeforePress(*engine, control, FRAME);
         services.script->PressControl(Now(), control);
         Frames(3);
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "StartGuard.h"
 #include "app/EngineServices.h"
 #include "app/GameProcess.h"
 #include "camera/CameraManage.h"
@@ -52,6 +53,7 @@ protected:
     // Taps a HUD control and runs until `done`; false if that takes over a second.
     template <class Done>
     bool Press(const std::string& control, Done done) {
+        testsupport::BeforePress(engine, control, FRAME);
         services.script->PressControl(Now(), control);
         for (int i = 0; i < 60; ++i) {
             Frames(1);
