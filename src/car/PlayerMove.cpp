@@ -150,10 +150,21 @@ void PlayerMove::BlowUp() {
     if (Player* car = Reach::Car()) car->ShowBombFx();
     if (PlayUI* ui = Reach::Hud()) ui->HideGradePanel();
     if (CameraManage* camera = Reach::ChaseCamera()) camera->ShowCarSideCamera();
-    if (eng::Animator* animator = BodyModelAnimator()) animator->Play(EXPLOSION_CLIP);
+    if (eng::Animator* animator = BodyModelAnimator()) {
+        TakeWheelsAlong(animator->Owner());
+        animator->Play(EXPLOSION_CLIP);
+    }
     Invoke("GameEnd", GAME_END_DELAY, [this] { GameEnd(); });
     if (rg) rg->SetConstraints(eng::Freeze::ALL);
     eng::Trace::Emit("blowup", {{"speed", eng::TraceNumber(speed)}});
+}
+
+// The visible wheels hang on the body pivot, under the body as the pivot swings it; the blast
+// flips the body model inside the pivot, so they go over onto the model and flip with it
+// rather than stand on the road beside it.
+void PlayerMove::TakeWheelsAlong(eng::GameObject& bodyModel) {
+    for (const eng::Ref<Wheel>* w : {&wheelFLCollider, &wheelFRCollider, &wheelBLCollider, &wheelBRCollider})
+        if (*w && (*w)->wheel) (*w)->wheel->SetParent(&bodyModel, true);
 }
 
 eng::Animator* PlayerMove::BodyModelAnimator() const {

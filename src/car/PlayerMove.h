@@ -86,6 +86,7 @@ private:
     void SetDriveOnWheels(float drive);
     void SetDampingOnWheels(bool run);
     eng::Animator* BodyModelAnimator() const;
+    void TakeWheelsAlong(eng::GameObject& bodyModel);
 
     eng::TweenHandle revShake_;
     float shownSpeed_ = 0.0f;

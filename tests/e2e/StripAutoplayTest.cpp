@@ -4,6 +4,7 @@
 
 #include "car/Player.h"
 #include "car/PlayerMove.h"
+#include "car/Wheel.h"
 #include "data/CarRankData.h"
 #include "data/ShippedLevels.h"
 #include "e2e/StripRace.h"
@@ -99,6 +100,33 @@ TEST(StripAutoplay, HoldBlowsTheEngineAboutSixSecondsOverTheLimitAndThePhaseStay
     EXPECT_EQ(GameManager::instance->gp, GamePhase::Play);
     EXPECT_EQ(race.Events("blowup").size(), 1u);
     for (const TracedEvent& phase : race.Events("phase")) EXPECT_LT(phase.t, blowUp) << "no phase change after it";
+}
+
+// The blast flips the body over: the four wheels go with it, each keeping its place on the
+// body, and none is left standing on the road where it was.
+TEST(StripAutoplay, TheWheelsFlipWithTheBodyWhenTheEngineBlows) {
+    StripRace race("hold", SIX_GEAR_LEVEL);
+    ASSERT_TRUE(race.RunUntil([&] { return !race.Events("blowup").empty(); }, RACE_SECONDS));
+    const eng::GameObject& model = *race.Car()->Owner().Child(0)->Child(0);
+    const PlayerMove& move = *race.Move();
+    std::vector<const eng::GameObject*> wheels;
+    for (const eng::Ref<Wheel>* w :
+         {&move.wheelFLCollider, &move.wheelFRCollider, &move.wheelBLCollider, &move.wheelBRCollider})
+        wheels.push_back((*w)->wheel.get());
+    auto onTheBody = [&](const eng::GameObject& wheel) {
+        return eng::Vec3(glm::inverse(model.LocalToWorld()) * eng::Vec4(wheel.Position(), 1.0f));
+    };
+    std::vector<eng::Vec3> placeOnBody, onTheRoad;
+    for (const eng::GameObject* wheel : wheels) {
+        placeOnBody.push_back(onTheBody(*wheel));
+        onTheRoad.push_back(wheel->Position());
+    }
+    race.Seconds(1.2);  // the explosion's flip is over
+    ASSERT_GT(eng::Angle(model.localRotation, eng::Quat(1.0f, 0.0f, 0.0f, 0.0f)), 90.0f) << "the body lies over";
+    for (size_t i = 0; i < wheels.size(); ++i) {
+        EXPECT_LT(glm::distance(onTheBody(*wheels[i]), placeOnBody[i]), 1e-3f) << "wheel " << i << " keeps its place";
+        EXPECT_GT(glm::distance(wheels[i]->Position(), onTheRoad[i]), 0.5f) << "wheel " << i << " left the road";
+    }
 }
 
 }  // namespace
