@@ -64,7 +64,8 @@ void MoneyBar(PlaySceneParts& parts) {
     ui.moneyIcon = AddImage(parts.scene, "MoneyIcon", pill,
                             {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {62, 0}, {116, 116}}, "coin");
     ui.coinText = AddText(parts.scene, "CoinText", pill,
-                          {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {57.5f, 0}, {-135, 0}}, "0", 60, GOLD);
+                          {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {48.5f, 0}, {-153, 0}}, "0", 60, GOLD);
+    ui.coinText->fitWidth = true;
     AddBlowAnimation(*ui.coinText, ui);
 }
 
@@ -72,6 +73,7 @@ void LevelBar(PlaySceneParts& parts) {
     eng::GameObject* pill =
         &AddImage(parts.scene, "LevelBar", parts.canvas, hud::TopCenter({0, -48}, {280, 104}), "pill")->Owner();
     parts.playUI->levelText = AddText(parts.scene, "LevelText", pill, hud::Stretch(), "Level 1", 56);
+    parts.playUI->levelText->fitWidth = true;
 }
 
 void SettingsButton(PlaySceneParts& parts) {

@@ -176,6 +176,26 @@ TEST_F(HudAssets, SlicedPictureMakesNinePatchesAndKeepsItsCorners) {
     EXPECT_FLOAT_EQ(v[1].uv.x, panel.uvMin.x + (panel.uvMax.x - panel.uvMin.x) * panel.border.x / panel.size.x);
 }
 
+// A number too long for its pill: drawn as it is it runs past the rect's ends, fitted it is
+// drawn smaller and stays inside.
+TEST_F(HudAssets, AFittedLineStaysInsideItsRect) {
+    for (bool fit : {false, true}) {
+        HudText text = Label("-2147483648", Vec2(100, 100), Vec2(165, 104), 60);
+        text.fitWidth = fit;
+        HudBatch batch;
+        batch.Build({text}, *assets);
+        float left = 1e9f, right = -1e9f;
+        for (const auto& vertex : batch.Vertices()) {
+            left = std::min(left, vertex.position.x);
+            right = std::max(right, vertex.position.x);
+        }
+        // A glyph's quad reaches a little past its ink, for the edge of its distance field.
+        const float margin = 4.0f;
+        const bool inside = left >= 100.0f - margin && right <= 265.0f + margin;
+        EXPECT_EQ(inside, fit) << (fit ? "fitted: " : "as it is: ") << left << " to " << right;
+    }
+}
+
 TEST_F(HudAssets, EmptyOrHiddenElementsDrawNothing) {
     HudQuad unfilled = Image("white", Vec2(0), Vec2(100));
     unfilled.fillMethod = HudFill::Radial360;

@@ -20,6 +20,7 @@ struct Region {
 
     Region Clipped(const eng::PixelImage& image) const;
     bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    int Height() const { return y1 - y0; }
     Region Inset(float share) const;
 };
 

@@ -8,7 +8,9 @@
 #include "CapturedRace.h"
 #include "RenderSupport.h"
 #include "SkipOrFail.h"
+#include "flow/G.h"
 #include "flow/GameManager.h"
+#include "hud/PlayUI.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 
@@ -75,6 +77,30 @@ TEST(RaceHudPictures, APopupAtTheLightsLeavesThemInSight) {
     const Region housing = ElementRegion("TrafficLights", lights);
     ASSERT_FALSE(housing.Clipped(lights).Empty());
     EXPECT_LT(rendertest::Difference(lights, without, housing), 0.01f);
+}
+
+// A wallet of -5000 (or any number longer than the pill was drawn for) is written smaller to
+// stay inside its pill: leaving the text out changes nothing around the pill.
+TEST(RaceHudPictures, TheMoneyStaysInsideItsPill) {
+    REQUIRE_SHARED_GPU();
+    CapturedRace race;
+    ASSERT_TRUE(race.RunUntil(StartOnScreen));
+    G::dc.AddMoney(-5000 - G::dc.GetMoney());
+    GameManager::instance->playUI->UpdateUI(GameManager::instance->curLevel);
+    const PixelImage top = race.Capture("race_hud_money_-5000");
+    auto isMoney = [](const HudDraw& draw) {
+        const auto* text = std::get_if<HudText>(&draw);
+        return text && text->text == "-5000";
+    };
+    ASSERT_TRUE(std::any_of(race.LastFrame().hud.begin(), race.LastFrame().hud.end(), isMoney));
+    const PixelImage without = race.Redrawn([&](FrameDesc& frame) { std::erase_if(frame.hud, isMoney); });
+    const Region pill = ElementRegion("MoneyBar", top);
+    const Region icon = ElementRegion("MoneyIcon", top);
+    ASSERT_FALSE(pill.Clipped(top).Empty());
+    const int edge = pill.Height() / 4;
+    const Region around[] = {{pill.x1 - edge, pill.y0, pill.x1 + edge, pill.y1},  // the pill's right end
+                             {icon.x0, icon.y0, icon.x1, icon.y1}};               // its coin
+    for (const Region& r : around) EXPECT_LT(rendertest::Difference(top, without, r), 0.002f) << r.x0 << "," << r.y0;
 }
 
 // How far the pixels down the middle of the region stand out from their neighbours `gap`

@@ -74,6 +74,7 @@ HudText ToHudText(const Text& text, const CanvasPlacement& place) {
     out.align = ToTextAlign(text.horizontalAlignment);
     out.valign = ToTextVAlign(text.verticalAlignment);
     out.bold = text.bold;
+    out.fitWidth = text.fitWidth;
     return out;
 }
 

@@ -104,9 +104,11 @@ void HudBatch::AddText(const HudText& text, const RenderAssets& assets) {
     PackColor(text.color, text.alpha, color);
     PackColor(text.outlineColor, text.alpha, outline);
     bool outlined = text.outlineWidth > 0.0f && text.outlineColor.w > 0.0f;
+    const GlyphSet& glyphs = assets.Glyphs(text.bold);
+    float fontSize = text.fitWidth ? SizeToFit(glyphs, text.text, text.fontSize, text.rect.size.x) : text.fontSize;
+    // A fitted line keeps its outline's share of the glyphs.
     float threshold = std::max(0.5f - text.outlineWidth / text.fontSize * GlyphSet::AlphaPerEm(), 0.02f);
-    for (const GlyphQuad& q :
-         LayoutText(assets.Glyphs(text.bold), text.text, text.fontSize, text.rect, text.align, text.valign)) {
+    for (const GlyphQuad& q : LayoutText(glyphs, text.text, fontSize, text.rect, text.align, text.valign)) {
         Corner corners[4] = {{q.min, Vec2(q.uvMin.x, q.uvMax.y), Vec2(0.0f)},
                              {Vec2(q.max.x, q.min.y), q.uvMax, Vec2(0.0f)},
                              {q.max, Vec2(q.uvMax.x, q.uvMin.y), Vec2(0.0f)},

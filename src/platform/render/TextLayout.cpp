@@ -1,5 +1,7 @@
 #include "platform/render/TextLayout.h"
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
@@ -62,6 +64,13 @@ float LineWidth(const GlyphSet& glyphs, const std::vector<uint32_t>& line, float
         pen += glyphs.Find(line[i]).advance;
     }
     return pen * fontSize;
+}
+
+float SizeToFit(const GlyphSet& glyphs, const std::string& text, float fontSize, float width) {
+    float widest = 0.0f;
+    for (const Line& line : SplitLines(glyphs, text, fontSize, 0.0f))
+        widest = std::max(widest, LineWidth(glyphs, line, fontSize));
+    return widest > width && width > 0.0f ? fontSize * width / widest : fontSize;
 }
 
 std::vector<GlyphQuad> LayoutText(const GlyphSet& glyphs, const std::string& text, float fontSize,

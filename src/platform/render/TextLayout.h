@@ -18,5 +18,8 @@ struct GlyphQuad {
 std::vector<GlyphQuad> LayoutText(const GlyphSet& glyphs, const std::string& text, float fontSize,
                                   const Rect& rect, TextAlign align, TextVAlign valign);
 float LineWidth(const GlyphSet& glyphs, const std::vector<uint32_t>& line, float fontSize);
+// The font size at which every line of the text, as its '\n' breaks it, fits `width`: fontSize
+// itself when they already do.
+float SizeToFit(const GlyphSet& glyphs, const std::string& text, float fontSize, float width);
 
 }  // namespace eng

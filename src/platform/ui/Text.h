@@ -18,6 +18,9 @@ public:
     std::string text;
     float fontSize = 40.0f;  // canvas units
     bool bold = false;
+    // A line wider than the element is drawn smaller, so it stays inside (a number that grows
+    // in its pill), instead of running over its ends.
+    bool fitWidth = false;
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
 };
