@@ -8,16 +8,13 @@
 #include "app/CommandLine.h"
 #include "app/GameProcess.h"
 #include "app/StopSignal.h"
-#include "data/DataManager.h"
+#include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "data/GameDataError.h"
 #include "flow/GameManager.h"
-#include "platform/store/Resources.h"
 
 namespace app {
 namespace {
-
-constexpr const char* TABLE = "game_data";
 
 // Every row goes to the terminal and, with --csv, to the file, as soon as its race is over.
 class BalanceOutput {
@@ -52,13 +49,14 @@ private:
 
 std::vector<BalanceLevel> ReadBalanceLevels(const std::string& assets) {
     const GameProcess process({.assets = assets});
-    GameData table = DataManager::GetInstance().ReadObject<GameData>(TABLE);
-    table.Init();
-    table.Validate(eng::Resources::FileFor(TABLE).string());
+    const GameData table = DataCenter::ReadTable();
     std::vector<BalanceLevel> levels;
     // Level numbers start at 1; a record below that is never raced.
-    for (const auto& [id, record] : table.levelDict)
-        if (id >= 1) levels.push_back({id, GameManager::PickCar(table, record.id).GradeCount});
+    for (const auto& [id, record] : table.levelDict) {
+        if (id < 1) continue;
+        const CarDate car = GameManager::PickCar(table, record.id);
+        levels.push_back({id, car.GradeCount, car.name});
+    }
     return levels;
 }
 

@@ -11,8 +11,8 @@ namespace app {
 struct Options;
 
 // The levels of the game data table in the assets folder `assets` (empty: the default
-// folder), in level order, each with the gear count of the car it races (the car of the same
-// id, else the first car, as the game picks it). Throws GameDataError on a table the game
+// folder), in level order, each with the gear count and name of the car it races (the car of
+// the same id, else the first car, as the game picks it). Throws GameDataError on a table the game
 // would refuse.
 std::vector<BalanceLevel> ReadBalanceLevels(const std::string& assets);
 

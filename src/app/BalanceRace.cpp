@@ -71,6 +71,7 @@ BalanceRaceOutcome RunBalanceRace(const Options& options, const BalanceLevel& le
     BalanceRaceOutcome outcome;
     outcome.row.level = level.id;
     outcome.row.gears = level.gears;
+    outcome.row.car = level.car;
     outcome.row.player = player;
     const TemporaryFolder folder;
     if (folder.Path().empty() || !PresetLevel(folder.Path(), level.id)) {

@@ -15,7 +15,8 @@ inline constexpr double BALANCE_RACE_SECONDS = 90.0;
 // A level of the table as the balance races it.
 struct BalanceLevel {
     int id = 0;
-    int gears = 0;  // GradeCount of its car
+    int gears = 0;    // GradeCount of its car
+    std::string car;  // the car's name
 };
 
 struct BalanceRaceOutcome {

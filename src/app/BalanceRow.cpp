@@ -35,8 +35,10 @@ void BalanceRowReader::Line(const std::string& line) {
         if (rating == "perfect") ++row_.perfect;
         if (rating == "good") ++row_.good;
         if (rating == "late") ++row_.late;
+        if (Flag(event, "accepted")) TopGear(Number(event, "gear"), t);
     } else if (kind == "marker" && Text(event, "tag") == "jump") {
         row_.rampKmh = Number(event, "speed");
+        if (inTopGearFrom_ && t) row_.topGearSeconds = *t - *inTopGearFrom_;
         row_.jumpPath = static_cast<int>(Number(event, "path").value_or(0.0));
     } else if (kind == "nitro" && Flag(event, "fired")) {
         ++row_.nitro;
@@ -46,6 +48,15 @@ void BalanceRowReader::Line(const std::string& line) {
         over_ = true;
         row_.won = Flag(event, "won");
         if (green_ && t) row_.raceSeconds = *t - *green_;
+    }
+}
+
+// A shift into the top gear starts its clock (a shift within it keeps it); any other gear stops it.
+void BalanceRowReader::TopGear(const std::optional<double>& gear, const std::optional<double>& t) {
+    if (gear != static_cast<double>(row_.gears)) {
+        inTopGearFrom_.reset();
+    } else if (!inTopGearFrom_) {
+        inTopGearFrom_ = t;
     }
 }
 

@@ -56,11 +56,15 @@ bool DataCenter::Save() {
     return store.Save();
 }
 
-void DataCenter::Load() {
+GameData DataCenter::ReadTable() {
     GameData table = DataManager::GetInstance().ReadObject<GameData>(GAME_DATA);
     table.Init();
     table.Validate(eng::Resources::FileFor(GAME_DATA).string());
-    gd = std::move(table);
+    return table;
+}
+
+void DataCenter::Load() {
+    gd = ReadTable();
     LoadWallet();
 }
 

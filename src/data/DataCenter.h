@@ -42,6 +42,9 @@ public:
     // Writes the wallet under "data_center" and flushes the settings store; false when the
     // flush failed (the store has logged why).
     bool Save();
+    // The configuration table "game_data", read, indexed (GameData::Init) and checked
+    // (GameData::Validate); throws GameDataError on a table no race can run on.
+    static GameData ReadTable();
     // Reads "game_data" and the saved wallet. Bad game data throws GameDataError and changes
     // nothing. A saved wallet that cannot be read is kept under "data_center_unreadable" (or
     // "data_center_unreadable_2" … "_10" beside wallets kept earlier) with a log line, and the

@@ -6,4 +6,5 @@ void LevelData::ReadFields(eng::RecordReader& reader) {
     reader.Field("id", id);
     reader.Field("showAd", showAd);
     reader.Field("carId", carId);
+    reader.Field("place", place);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng {
 class RecordReader;
@@ -9,6 +10,8 @@ struct LevelData {
     int id = 0;
     int showAd = 0;
     int carId = 0;
+    // The place (scenes/place.json) the level is raced in; empty: the first place.
+    std::string place;
 
     void ReadFields(eng::RecordReader& reader);
 };

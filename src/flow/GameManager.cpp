@@ -46,7 +46,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     curLevel = eng::SettingsStore::Current().GetInt(G::LEVEL, 1);
-    curLevelData = PickLevel(*G::dc.gd, curLevel);
+    curLevelData = sceneLevel_ ? *sceneLevel_ : PickLevel(*G::dc.gd, curLevel);
     carDate = PickCar(*G::dc.gd, curLevelData.id);
     if (PlayUI* hud = Present(playUI, "playUI", "HUD set-up")) {
         hud->InitGradeImages();

@@ -57,6 +57,9 @@ public:
     eng::Ref<eng::GameObject> aiSpace;
 
     void SetFlyCoinPrefab(eng::GameObject* prefab) { flyCoinPrefab = prefab; }
+    // The level record the play scene was built for (it picks the race before its objects
+    // are made, PickLevel as here); without one, Start picks the level itself.
+    void SetSceneLevel(const LevelData& level) { sceneLevel_ = level; }
 
     void Awake() override;
     void Start() override;
@@ -106,4 +109,5 @@ private:
     bool rewardBanked_ = false;
 
     std::optional<GamePhase> tracedPhase_;
+    std::optional<LevelData> sceneLevel_;
 };

@@ -19,9 +19,15 @@ const content::PlaySceneContent& PlaySceneParts::Content() {
     return *content;
 }
 
+const PlaySceneRace& PlaySceneParts::Race() {
+    if (!race) race = PlaySceneRace::Pick();
+    return *race;
+}
+
 void BuildPlayScene(eng::Scene& scene) {
     PlaySceneParts parts{scene};
     parts.Content();
+    parts.Race();
     BuildPlayFlow(parts);
     BuildPlayAudio(parts);
     BuildPlayWorld(parts);

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "platform/math/Math.h"
+#include "scenes/PlaySceneRace.h"
 #include "scenes/content/PlaySceneContent.h"
 
 namespace eng {
@@ -22,15 +24,18 @@ struct PlaySceneParts {
     eng::GameObject* canvas = nullptr;  // the HUD root, named "Canvas"
     PlayUI* playUI = nullptr;
     std::shared_ptr<const content::PlaySceneContent> content;  // loaded at first use when not given
+    std::optional<PlaySceneRace> race;                         // picked at first use when not given
     // The body colours of the two cars, for what stands for them on the HUD.
     eng::Vec4 playerPaint{1.0f};
     eng::Vec4 opponentPaint{1.0f};
 
     const content::PlaySceneContent& Content();
+    const PlaySceneRace& Race();
 };
 
-// The whole play scene. Its content is read before any object is made, so bad scene files
-// (GameDataError) leave nothing half built; with --dev, changed files are read again.
+// The whole play scene. Its content is read and its race picked before any object is made, so
+// bad scene files or game data (GameDataError) leave nothing half built; with --dev, changed
+// scene files are read again.
 void BuildPlayScene(eng::Scene& scene);
 
 void BuildPlayFlow(PlaySceneParts& parts);

@@ -6,6 +6,7 @@ namespace scenes {
 
 void BuildPlayFlow(PlaySceneParts& parts) {
     parts.gameManager = parts.scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    parts.gameManager->SetSceneLevel(parts.Race().levelData);
 }
 
 }  // namespace scenes

@@ -42,7 +42,7 @@ void BuildPlayOpponent(PlaySceneParts& parts) {
     const content::CarsContent& cars = parts.Content().cars;
     const content::StripContent& strip = parts.Content().strip;
     const Vec3 laneStart{strip.OpponentLaneX(), 0.0f, -0.5f * cars.opponent.length};
-    const Vec3 laneEnd{strip.OpponentLaneX(), 0.0f, strip.toEnd + strip.runOff};
+    const Vec3 laneEnd{strip.OpponentLaneX(), 0.0f, strip.ToEnd(parts.Race().car.GradeCount) + strip.runOff};
     eng::GameObject* aiSpace = scene.CreateObject("aiSpace");
     // The opponent is aiSpace's first child: the progress bar follows that one.
     eng::GameObject* opponent = scene.CreateObject("ai_car", aiSpace);

@@ -29,24 +29,25 @@ eng::Mesh Boxes(const Vec3& size, const std::vector<Vec3>& centres) {
     return mesh;
 }
 
-void AddGround(eng::GameObject& root, const StripContent& strip) {
+void AddGround(eng::GameObject& root, const StripContent& strip, int gears) {
     eng::GameObject* ground = root.CreateChild("StripGround");
-    ground->localPosition = Vec3(0.0f, 0.0f, strip.MiddleZ());
+    ground->localPosition = Vec3(0.0f, 0.0f, strip.MiddleZ(gears));
     auto* collider = ground->AddComponent<eng::BoxCollider>();
     collider->SetCenter(Vec3(0.0f, -0.5f, 0.0f));
-    collider->SetSize(Vec3(strip.groundWidth, 1.0f, strip.Length()));
-    AddShape(*ground, "Asphalt", eng::MeshBuilder::Plane(eng::Vec2(strip.asphalt.width, strip.Length())),
+    collider->SetSize(Vec3(strip.groundWidth, 1.0f, strip.Length(gears)));
+    AddShape(*ground, "Asphalt", eng::MeshBuilder::Plane(eng::Vec2(strip.asphalt.width, strip.Length(gears))),
              Paint("Asphalt", strip.asphalt.colour), Vec3(0.0f, strip.asphalt.height, 0.0f));
 }
 
-void AddLanes(eng::GameObject& root, const StripContent& strip) {
+void AddLanes(eng::GameObject& root, const StripContent& strip, int gears) {
     const StripContent::Paint& paint = strip.paint;
     const auto white = Paint("LanePaint", paint.colour);
-    const float length = strip.Length();
+    const float length = strip.Length(gears);
     const float edge = strip.laneWidth;
+    const float middle = strip.MiddleZ(gears);
     AddShape(root, "LaneEdges",
              Boxes(Vec3(paint.lineWidth, paint.height, length),
-                   {Vec3(-edge, strip.PaintY(), strip.MiddleZ()), Vec3(edge, strip.PaintY(), strip.MiddleZ())}),
+                   {Vec3(-edge, strip.PaintY(), middle), Vec3(edge, strip.PaintY(), middle)}),
              white, Vec3(0.0f));
     std::vector<Vec3> dashes;
     for (float z = -strip.behindStart; z < length - strip.behindStart; z += paint.dash + paint.gap)
@@ -70,11 +71,11 @@ void AddStartLine(eng::GameObject& root, const StripContent& strip) {
 }
 
 // Posts beside the strip at every spacing, so speed reads from the side of the road.
-void AddDistanceBoards(eng::GameObject& root, const StripContent& strip) {
+void AddDistanceBoards(eng::GameObject& root, const StripContent& strip, int gears) {
     const StripContent::Boards& boards = strip.boards;
     std::vector<Vec3> posts;
     const float x = 0.5f * strip.asphalt.width + boards.outside;
-    for (float z = boards.spacing; z < strip.toEnd; z += boards.spacing) {
+    for (float z = boards.spacing; z < strip.ToEnd(gears); z += boards.spacing) {
         posts.emplace_back(-x, boards.height, z);
         posts.emplace_back(x, boards.height, z);
     }
@@ -82,10 +83,10 @@ void AddDistanceBoards(eng::GameObject& root, const StripContent& strip) {
 }
 
 // The end of the strip, under a gantry the player can see coming.
-void AddStripEnd(eng::GameObject& root, const StripContent& strip) {
+void AddStripEnd(eng::GameObject& root, const StripContent& strip, int gears) {
     const StripContent::Gantry& gantry = strip.gantry;
     eng::GameObject* end = root.CreateChild(PlaySceneTrack::STRIP_END);
-    end->localPosition = Vec3(0.0f, 0.0f, strip.toEnd);
+    end->localPosition = Vec3(0.0f, 0.0f, strip.ToEnd(gears));
     const float x = 0.5f * strip.asphalt.width;
     AddShape(*end, "Gantry", Boxes(gantry.post, {Vec3(-x, gantry.postHeight, 0.0f), Vec3(x, gantry.postHeight, 0.0f)}),
              Paint("Gantry", gantry.colour), Vec3(0.0f));
@@ -97,12 +98,13 @@ void AddStripEnd(eng::GameObject& root, const StripContent& strip) {
 
 void BuildPlayTrack(PlaySceneParts& parts) {
     const StripContent& strip = parts.Content().strip;
+    const int gears = parts.Race().car.GradeCount;
     eng::GameObject* root = parts.scene.CreateObject("Track");
-    AddGround(*root, strip);
-    AddLanes(*root, strip);
+    AddGround(*root, strip, gears);
+    AddLanes(*root, strip, gears);
     AddStartLine(*root, strip);
-    AddDistanceBoards(*root, strip);
-    AddStripEnd(*root, strip);
+    AddDistanceBoards(*root, strip, gears);
+    AddStripEnd(*root, strip, gears);
 }
 
 }  // namespace scenes

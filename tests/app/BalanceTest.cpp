@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,8 +19,8 @@ namespace {
 
 using app::BalanceRow;
 
-BalanceRow ReadRow(const std::vector<std::string>& lines) {
-    BalanceRow row;
+BalanceRow ReadRow(const std::vector<std::string>& lines, int gears = 4) {
+    BalanceRow row{.gears = gears};
     app::BalanceRowReader reader(row);
     for (const std::string& line : lines) reader.Line(line);
     return row;
@@ -52,7 +53,45 @@ TEST(BalanceRowReader, TakesTheRaceFromTheTraceUpToItsFirstResult) {
     EXPECT_EQ(row.good, 1);
     EXPECT_EQ(row.late, 1);
     EXPECT_EQ(row.nitro, 1) << "only charges fired, and only before the result";
+    ASSERT_TRUE(row.topGearSeconds);
+    EXPECT_NEAR(*row.topGearSeconds, 11.0, 1e-9) << "from the shift into gear 4 to the ramp";
 }
+
+struct TopGearCase {
+    const char* what;
+    std::vector<std::string> shifts;  // between the green light and the ramp at t = 20
+    std::optional<double> seconds;
+};
+
+class TopGearSeconds : public testing::TestWithParam<TopGearCase> {};
+
+TEST_P(TopGearSeconds, CountFromTheAcceptedShiftIntoTheCarsTopGearToTheRamp) {
+    std::vector<std::string> lines = {R"({"t":4.0,"frame":240,"event":"lights","light":"go"})"};
+    for (const std::string& shift : GetParam().shifts) lines.push_back(shift);
+    lines.push_back(R"({"t":20.0,"frame":1200,"event":"marker","tag":"jump","path":2,"speed":150.0})");
+    const BalanceRow row = ReadRow(lines, 3);
+    EXPECT_EQ(row.topGearSeconds.has_value(), GetParam().seconds.has_value());
+    if (row.topGearSeconds && GetParam().seconds) {
+        EXPECT_NEAR(*row.topGearSeconds, *GetParam().seconds, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shifts, TopGearSeconds,
+    testing::Values(
+        TopGearCase{"never_in_top_gear", {R"({"t":6.0,"event":"shift","gear":2,"accepted":true})"}, std::nullopt},
+        TopGearCase{"refused_shift_into_it", {R"({"t":6.0,"event":"shift","gear":3,"accepted":false})"}, std::nullopt},
+        TopGearCase{"shifted_into_it", {R"({"t":17.0,"event":"shift","gear":3,"accepted":true})"}, 3.0},
+        TopGearCase{"left_and_taken_again",
+                    {R"({"t":10.0,"event":"shift","gear":3,"accepted":true})",
+                     R"({"t":12.0,"event":"shift","gear":0,"accepted":true})",
+                     R"({"t":16.5,"event":"shift","gear":3,"accepted":true})"},
+                    3.5},
+        TopGearCase{"picked_again_while_in_it",
+                    {R"({"t":10.0,"event":"shift","gear":3,"accepted":true})",
+                     R"({"t":12.0,"event":"shift","gear":3,"accepted":true})"},
+                    10.0}),
+    [](const testing::TestParamInfo<TopGearCase>& info) { return info.param.what; });
 
 TEST(BalanceRowReader, ARaceCutShortIsNotWonAndHasNoTimeOrRamp) {
     const BalanceRow cut = ReadRow({R"({"t":4.05,"frame":243,"event":"lights","light":"go"})",
@@ -67,6 +106,7 @@ TEST(BalanceRowReader, ARaceCutShortIsNotWonAndHasNoTimeOrRamp) {
 BalanceRow Finished() {
     BalanceRow row{.level = 10,
                    .gears = 6,
+                   .car = "Hypercar",
                    .player = "perfect",
                    .won = true,
                    .raceSeconds = 29.66,
@@ -74,11 +114,15 @@ BalanceRow Finished() {
                    .jumpPath = 1,
                    .perfect = 5,
                    .nitro = 5,
-                   .money = 100};
+                   .money = 100,
+                   .topGearSeconds = 3.04};
     return row;
 }
 
-BalanceRow Blown() { return BalanceRow{.level = 1, .gears = 3, .player = "hold", .blowup = true, .raceSeconds = 11.3}; }
+BalanceRow Blown() {
+    return BalanceRow{
+        .level = 1, .gears = 3, .car = "Street, \"Coupe\"", .player = "hold", .blowup = true, .raceSeconds = 11.3};
+}
 
 TEST(BalanceTable, TextLinesUpUnderItsHeaderWithDashesForWhatARaceLacks) {
     std::ostringstream out;
@@ -86,20 +130,23 @@ TEST(BalanceTable, TextLinesUpUnderItsHeaderWithDashesForWhatARaceLacks) {
     app::BalanceTable::WriteRow(out, Finished());
     app::BalanceTable::WriteRow(out, Blown());
     EXPECT_EQ(out.str(),
-              "level  gears  player   won  blowup  race_s  ramp_kmh  jump  perfect  good  late  nitro  money\n"
-              "   10      6  perfect  yes  no        29.7     207.3     1        5     0     0      5    100\n"
-              "    1      3  hold     no   yes       11.3         -     -        0     0     0      0      0\n");
+              "level  gears  player   won  blowup  race_s  ramp_kmh  jump  perfect  good  late  nitro  money  "
+              "top_gear_s  car\n"
+              "   10      6  perfect  yes  no        29.7     207.3     1        5     0     0      5    100  "
+              "       3.0  Hypercar\n"
+              "    1      3  hold     no   yes       11.3         -     -        0     0     0      0      0  "
+              "         -  Street, \"Coupe\"\n");
 }
 
-TEST(BalanceTable, CsvLeavesEmptyWhatARaceLacks) {
+TEST(BalanceTable, CsvLeavesEmptyWhatARaceLacksAndQuotesANameWithACommaOrAQuote) {
     std::ostringstream out;
     app::BalanceTable::WriteCsvHeader(out);
     app::BalanceTable::WriteCsvRow(out, Finished());
     app::BalanceTable::WriteCsvRow(out, Blown());
     EXPECT_EQ(out.str(),
-              "level,gears,player,won,blowup,race_s,ramp_kmh,jump,perfect,good,late,nitro,money\n"
-              "10,6,perfect,yes,no,29.7,207.3,1,5,0,0,5,100\n"
-              "1,3,hold,no,yes,11.3,,,0,0,0,0,0\n");
+              "level,gears,player,won,blowup,race_s,ramp_kmh,jump,perfect,good,late,nitro,money,top_gear_s,car\n"
+              "10,6,perfect,yes,no,29.7,207.3,1,5,0,0,5,100,3.0,Hypercar\n"
+              "1,3,hold,no,yes,11.3,,,0,0,0,0,0,,\"Street, \"\"Coupe\"\"\"\n");
 }
 
 TEST(BalanceCommandLine, TakesTheRunsSettingsButNoneOfTheOptionsItSetsItself) {
@@ -179,16 +226,17 @@ TEST(BalanceProgram, RacesEveryPlayerOnEveryLevelAndCountsARaceNotOverInTimeAsNo
     const std::vector<std::string> csv = Lines(folder.Read("balance.csv"));
     ASSERT_EQ(text.size(), 6u) << p.out;
     ASSERT_EQ(csv.size(), 6u);
-    EXPECT_EQ(Fields(csv[0]).size(), 13u);
+    EXPECT_EQ(Fields(csv[0]).size(), 15u);
     const std::vector<std::string> players = {"perfect", "early", "late", "hold", "double"};
     for (size_t i = 0; i < players.size(); ++i) {
         const std::vector<std::string> row = Fields(csv[i + 1]);
-        ASSERT_EQ(row.size(), 13u) << csv[i + 1];
+        ASSERT_EQ(row.size(), 15u) << csv[i + 1];
         EXPECT_EQ(row[0], "1");
         EXPECT_EQ(row[2], players[i]);
         EXPECT_EQ(row[3], "no") << players[i] << " is not won in time";
         EXPECT_EQ(row[5], "") << "no race time without a result";
         EXPECT_EQ(row[12], "0") << "no reward";
+        EXPECT_EQ(row[14], "Street Coupe") << "the name of level 1's car";
         EXPECT_NE(text[i + 1].find(players[i]), std::string::npos) << text[i + 1];
     }
     EXPECT_NE(Fields(csv[1])[8], "0") << "perfect shifts by the perfect player";

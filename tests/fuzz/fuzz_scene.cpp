@@ -41,8 +41,11 @@ bool Finite(const eng::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // What the builders loop over, and the paths the car rides.
 void RequireBuildable(const PlaySceneContent& content) {
     const auto& strip = content.strip;
-    FUZZ_REQUIRE(strip.Length() / (strip.paint.dash + strip.paint.gap) <= 2000.0f, "the lane divider is bounded");
-    FUZZ_REQUIRE(strip.toEnd / strip.boards.spacing <= 2000.0f, "the distance boards are bounded");
+    for (int gears = 1; gears <= 6; ++gears) {
+        FUZZ_REQUIRE(strip.Length(gears) / (strip.paint.dash + strip.paint.gap) <= 2000.0f,
+                     "the lane divider is bounded");
+        FUZZ_REQUIRE(strip.ToEnd(gears) / strip.boards.spacing <= 2000.0f, "the distance boards are bounded");
+    }
     FUZZ_REQUIRE(2.0f * strip.laneWidth / strip.startLine.square <= 2000.0f, "the start line is bounded");
     const auto& stunts = content.stunts;
     FUZZ_REQUIRE(stunts.tracks.size() == 3, "three tracks for the three jump paths");

@@ -74,6 +74,7 @@ private:
     void Build(eng::Scene& scene) {
         BuildCar(scene);
         scenes::PlaySceneParts parts{scene, manager.get()};
+        parts.race = scenes::PlaySceneRace{.car = {1, "Street Coupe", 3}};  // no game data here
         parts.canvas = scene.CreateObject("Canvas");
         parts.canvas->AddComponent<eng::Canvas>();
         parts.playUI = parts.canvas->AddComponent<PlayUI>();

@@ -32,7 +32,7 @@ std::string LoadError(bool reread = false) {
 TEST(SceneContent, TheShippedFilesHoldTheRaceAsTheGameDataIsTunedFor) {
     SceneFolder folder;
     const auto content = PlaySceneContent::Load(false);
-    EXPECT_EQ(content->strip.toEnd, 700.0f);
+    EXPECT_EQ(content->strip.ToEnd(3), 700.0f);
     EXPECT_EQ(content->strip.laneWidth, 4.0f);
     const auto& car = content->cars.player;
     EXPECT_EQ(car.mass, 1200.0f);
@@ -88,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadEdit{"place", "/sky/1", 1.5, "sky: channel 1.5 is outside 0 to 1"},
         BadEdit{"place", "/ground/size", {400}, "ground.size: has 1 numbers, needs 2"},
         BadEdit{"strip", "/laneWidth", "wide", "laneWidth: expected 32-bit float, found string"},
-        BadEdit{"strip", "/toEnd", -700, "toEnd: -700 is outside 0.0001 to 20000"},
+        BadEdit{"strip", "/toEnd/2", -700, "toEnd: -700 is outside 0.0001 to 20000"},
+        BadEdit{"strip", "/toEnd", {700}, "toEnd: has 1 lengths, needs one for each of 1 to 6 gears"},
         BadEdit{"strip", "/boards/spacing", 0.01, "boards.spacing: a step of 0.01 m makes more than 2000 of them"},
         BadEdit{"cars", "/player/look", "green", "player.look: \"green\" is not one of the looks"},
         BadEdit{"cars", "/player/effects/0/name", "Boom", "player.effects: has no effect \"Bomb\""},
@@ -141,11 +142,11 @@ TEST(SceneContent, EachFileIsReadOnceAndAgainOnlyWhenRereadFindsItChanged) {
     SceneFolder folder;
     const auto first = PlaySceneContent::Load(false);
     EXPECT_EQ(PlaySceneContent::Load(true), first) << "nothing changed: the same content";
-    folder.Set("strip", "/toEnd", 650);
+    folder.Set("strip", "/toEnd/2", 650);
     EXPECT_EQ(PlaySceneContent::Load(false), first) << "without rereading the files stay as read";
     const auto changed = PlaySceneContent::Load(true);
     EXPECT_NE(changed, first);
-    EXPECT_EQ(changed->strip.toEnd, 650.0f);
+    EXPECT_EQ(changed->strip.ToEnd(3), 650.0f);
     EXPECT_EQ(changed->stunts.tracks.size(), 3u);
     EXPECT_EQ(PlaySceneContent::Load(true), changed);
 }
@@ -158,9 +159,9 @@ TEST(SceneContent, AnotherAssetsFolderIsReadAfreshAndABadRereadKeepsNothingHalfM
         return content;
     }();
     SceneFolder folder;
-    folder.Set("strip", "/toEnd", 640);
+    folder.Set("strip", "/toEnd/2", 640);
     folder.Set("place", "/sky/0", 0.2);
-    EXPECT_EQ(PlaySceneContent::Load(false)->strip.toEnd, 640.0f) << "a new folder is read without being asked";
+    EXPECT_EQ(PlaySceneContent::Load(false)->strip.ToEnd(3), 640.0f) << "a new folder is read without being asked";
     folder.Set("place", "/sky/0", 0.3);
     folder.Set("stunts", "/tracks", nlohmann::json::array());
     EXPECT_NE(LoadError(true), "no error");

@@ -39,7 +39,7 @@ TEST_P(SceneReloadTest, AnEditedStripShowsAtTheNextLoadOnlyWithDev) {
     LoadPlay();
     ASSERT_EQ(Z("track_1_end"), 700.0f);
     ASSERT_EQ(Z("stunts"), 700.0f);
-    folder.Set("strip", "/toEnd", 650);
+    folder.Set("strip", "/toEnd/2", 650);  // level 1 races a car of three gears
     LoadPlay();
     EXPECT_EQ(Z("track_1_end"), GetParam().endAfterEdit);
     EXPECT_EQ(Z("stunts"), GetParam().endAfterEdit);

@@ -1,5 +1,8 @@
 #include "scenes/content/StripContent.h"
 
+#include <algorithm>
+
+#include "data/GameData.h"
 #include "platform/store/RecordReader.h"
 #include "scenes/content/ContentFields.h"
 
@@ -57,8 +60,14 @@ void StripContent::Gantry::ReadFields(RecordReader& reader) {
     ColourField(reader, "bannerColour", bannerColour, Presence::Required);
 }
 
+float StripContent::ToEnd(int gears) const {
+    return toEnd[static_cast<size_t>(std::clamp(gears, 1, static_cast<int>(toEnd.size())) - 1)];
+}
+
 void StripContent::ReadFields(RecordReader& reader) {
-    LengthField(reader, "toEnd", toEnd);
+    reader.Field("toEnd", toEnd, Presence::Required);
+    if (toEnd.size() != static_cast<size_t>(GameData::MAX_GRADE))
+        reader.Fail("toEnd", "has " + std::to_string(toEnd.size()) + " lengths, needs one for each of 1 to 6 gears");
     OffsetField(reader, "runOff", runOff);
     OffsetField(reader, "behindStart", behindStart);
     RequireWithin(reader, "runOff", runOff, 0.0f, MAX_METRES);
@@ -70,10 +79,13 @@ void StripContent::ReadFields(RecordReader& reader) {
     reader.Object("startLine", startLine, &StartLine::ReadFields, Presence::Required);
     reader.Object("boards", boards, &Boards::ReadFields, Presence::Required);
     reader.Object("gantry", gantry, &Gantry::ReadFields, Presence::Required);
-    RequireWithin(reader, "toEnd", Length(), 0.0f, MAX_METRES);
-    RequireRow(reader, "paint.dash", 0.0f, Length(), paint.dash + paint.gap, MAX_ROW);
+    for (int gears = 1; gears <= GameData::MAX_GRADE; ++gears) {
+        RequireWithin(reader, "toEnd", ToEnd(gears), LEAST_LENGTH, MAX_METRES);
+        RequireWithin(reader, "toEnd", Length(gears), 0.0f, MAX_METRES);
+        RequireRow(reader, "paint.dash", 0.0f, Length(gears), paint.dash + paint.gap, MAX_ROW);
+        RequireRow(reader, "boards.spacing", 0.0f, ToEnd(gears), boards.spacing, MAX_ROW);
+    }
     RequireRow(reader, "startLine.square", 0.0f, 2.0f * laneWidth, startLine.square, MAX_ROW);
-    RequireRow(reader, "boards.spacing", 0.0f, toEnd, boards.spacing, MAX_ROW);
 }
 
 }  // namespace scenes::content

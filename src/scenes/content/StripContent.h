@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/math/Math.h"
 
 namespace eng {
@@ -7,7 +9,8 @@ class RecordReader;
 
 namespace scenes::content {
 
-// The drag strip (scenes/strip.json), along +Z from the start line at z = 0, in metres.
+// The drag strip (scenes/strip.json), along +Z from the start line at z = 0, in metres. Its
+// length fits the car: the end-of-strip marker stands where the car's gears take it.
 struct StripContent {
     struct Surface {
         float width = 0.0f;
@@ -50,7 +53,8 @@ struct StripContent {
         void ReadFields(eng::RecordReader& reader);
     };
 
-    float toEnd = 0.0f;        // from the start line to the end-of-strip marker
+    // From the start line to the end-of-strip marker for a car of 1, 2, ... 6 gears.
+    std::vector<float> toEnd;
     float runOff = 0.0f;       // strip past the marker
     float behindStart = 0.0f;  // strip behind the line
     float laneWidth = 0.0f;    // the player drives the right lane, the opponent the left
@@ -61,8 +65,10 @@ struct StripContent {
     Boards boards;
     Gantry gantry;
 
-    float Length() const { return behindStart + toEnd + runOff; }
-    float MiddleZ() const { return 0.5f * Length() - behindStart; }
+    // For a car of `gears` gears (1 to 6).
+    float ToEnd(int gears) const;
+    float Length(int gears) const { return behindStart + ToEnd(gears) + runOff; }
+    float MiddleZ(int gears) const { return 0.5f * Length(gears) - behindStart; }
     float PlayerLaneX() const { return 0.5f * laneWidth; }
     float OpponentLaneX() const { return -0.5f * laneWidth; }
     float PaintY() const { return asphalt.height + 0.5f * paint.height; }  // centre of a painted line
