@@ -8,6 +8,7 @@
 
 #include "data/CarRankData.h"
 #include "data/GameData.h"
+#include "data/ShippedLevels.h"
 #include "hud/SettlementPanel.h"
 #include "platform/core/Scene.h"
 #include "race/RaceSceneWorld.h"
@@ -40,9 +41,10 @@ struct NitroTiming {
 void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
 void PrintTo(const NitroTiming& timing, std::ostream* out) { *out << timing.name; }
 
+// Flat out, a car of six gears takes the fast jump and one of four the middle one.
 const Route ROUTES[] = {
-    {"fast_jump", 6, 1, 0.0f},
-    {"middle_jump", 1, 2, 0.0f},
+    {"fast_jump", ShippedLevelWithGears(6), 1, 0.0f},
+    {"middle_jump", ShippedLevelWithGears(4), 2, 0.0f},
     {"slow_jump", 1, 3, 115.0f},
 };
 

@@ -19,7 +19,7 @@ const int SIX_GEAR_LEVEL = ShippedLevelWithGears(6);
 constexpr int POPUP_GOOD = 1;
 constexpr int POPUP_PERFECT = 2;
 constexpr int POPUP_LATE = 3;
-constexpr double RACE_SECONDS = 40.0;  // from the start press; the strip takes about 22
+constexpr double RACE_SECONDS = 40.0;  // from the start press; the longest strip takes about 22
 
 const CarRankData& Band(int gear) { return G::dc.gd->carRankDatasDict.at(gear); }
 
@@ -48,21 +48,29 @@ std::vector<Upshift> Upshifts(const StripRace& race) {
     return upshifts;
 }
 
-// Races to the end of the strip and checks every upshift was taken, in order, with `popup`.
-void ExpectRatedUpshiftsToTheEnd(const std::string& player, int popup, int level = SIX_GEAR_LEVEL) {
+// Races to the end of the strip and checks every upshift was taken in order with `popup`, up to
+// the top gear when `toTopGear` (an early player lugs its gears and may not get there).
+void ExpectRatedUpshiftsToTheEnd(const std::string& player, int popup, int level = SIX_GEAR_LEVEL,
+                                 bool toTopGear = true) {
     StripRace race(player, level);
     ASSERT_TRUE(race.RunUntil([&] { return PastTheStripEnd(race); }, RACE_SECONDS)) << player;
     const GameManager& game = *GameManager::instance;
     EXPECT_EQ(game.gp, GamePhase::Play);
     EXPECT_TRUE(race.Events("blowup").empty());
     const std::vector<Upshift> upshifts = Upshifts(race);
-    ASSERT_EQ(upshifts.size(), static_cast<size_t>(game.carDate.GradeCount - 1)) << player;
+    const size_t all = static_cast<size_t>(game.carDate.GradeCount - 1);
+    if (toTopGear) {
+        ASSERT_EQ(upshifts.size(), all) << player;
+    } else {
+        ASSERT_FALSE(upshifts.empty()) << player;
+        ASSERT_LE(upshifts.size(), all) << player;
+    }
     for (size_t i = 0; i < upshifts.size(); ++i) {
         EXPECT_EQ(upshifts[i].gear, static_cast<int>(i) + 2) << player;
         EXPECT_EQ(upshifts[i].popup, popup) << player << " level " << level << " into gear " << upshifts[i].gear << " at "
                                             << upshifts[i].speed;
     }
-    EXPECT_EQ(static_cast<int>(race.Move()->carCurGrade), game.carDate.GradeCount);
+    EXPECT_EQ(static_cast<int>(race.Move()->carCurGrade), static_cast<int>(upshifts.size()) + 1);
 }
 
 TEST(StripAutoplay, PerfectReachesTheEndOfTheStripWithAPerfectShiftIntoEveryGearOfEveryCar) {
@@ -70,7 +78,9 @@ TEST(StripAutoplay, PerfectReachesTheEndOfTheStripWithAPerfectShiftIntoEveryGear
         ExpectRatedUpshiftsToTheEnd("perfect", POPUP_PERFECT, ShippedLevelWithGears(gears));
 }
 
-TEST(StripAutoplay, EarlyShiftsAreRatedGood) { ExpectRatedUpshiftsToTheEnd("early", POPUP_GOOD); }
+TEST(StripAutoplay, EarlyShiftsAreRatedGood) {
+    ExpectRatedUpshiftsToTheEnd("early", POPUP_GOOD, SIX_GEAR_LEVEL, false);
+}
 
 TEST(StripAutoplay, LateShiftsAreRatedLate) { ExpectRatedUpshiftsToTheEnd("late", POPUP_LATE); }
 

@@ -32,7 +32,9 @@ std::string LoadError(bool reread = false) {
 TEST(SceneContent, TheShippedFilesHoldTheRaceAsTheGameDataIsTunedFor) {
     SceneFolder folder;
     const auto content = PlaySceneContent::Load(false);
-    EXPECT_EQ(content->strip.ToEnd(3), 700.0f);
+    // From the start line to the ramp, for cars of one to six gears.
+    const float toEnd[] = {60.0f, 150.0f, 155.0f, 233.0f, 384.0f, 627.0f};
+    for (int gears = 1; gears <= 6; ++gears) EXPECT_EQ(content->strip.ToEnd(gears), toEnd[gears - 1]) << gears;
     EXPECT_EQ(content->strip.laneWidth, 4.0f);
     const auto& car = content->cars.player;
     EXPECT_EQ(car.mass, 1200.0f);

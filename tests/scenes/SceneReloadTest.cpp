@@ -37,9 +37,9 @@ protected:
 // play scene, the stunt show moved on to its new end; without, the files read at the start stay.
 TEST_P(SceneReloadTest, AnEditedStripShowsAtTheNextLoadOnlyWithDev) {
     LoadPlay();
-    ASSERT_EQ(Z("track_1_end"), 700.0f);
-    ASSERT_EQ(Z("stunts"), 700.0f);
-    folder.Set("strip", "/toEnd/2", 650);  // level 1 races a car of three gears
+    ASSERT_EQ(Z("track_1_end"), 155.0f);
+    ASSERT_EQ(Z("stunts"), 155.0f);
+    folder.Set("strip", "/toEnd/2", 180);  // level 1 races a car of three gears
     LoadPlay();
     EXPECT_EQ(Z("track_1_end"), GetParam().endAfterEdit);
     EXPECT_EQ(Z("stunts"), GetParam().endAfterEdit);
@@ -65,7 +65,7 @@ TEST_F(SceneFilesTest, SceneryOfThePlaceFileStandsInTheScene) {
     EXPECT_EQ(look->material->color, eng::Vec4(0.4f, 0.25f, 0.1f, 1.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dev, SceneReloadTest, testing::Values(Reload{true, 650.0f}, Reload{false, 700.0f}),
+INSTANTIATE_TEST_SUITE_P(Dev, SceneReloadTest, testing::Values(Reload{true, 180.0f}, Reload{false, 155.0f}),
                          [](const auto& info) { return info.param.dev ? "Dev" : "Plain"; });
 
 }  // namespace
