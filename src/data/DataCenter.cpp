@@ -17,7 +17,8 @@ constexpr const char* GAME_DATA = "game_data";
 constexpr const char* DATA_CENTER_UNREADABLE = "data_center_unreadable";
 
 int Saturated(int64_t amount) {
-    return static_cast<int>(std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace

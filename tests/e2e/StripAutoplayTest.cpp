@@ -67,8 +67,8 @@ void ExpectRatedUpshiftsToTheEnd(const std::string& player, int popup, int level
     }
     for (size_t i = 0; i < upshifts.size(); ++i) {
         EXPECT_EQ(upshifts[i].gear, static_cast<int>(i) + 2) << player;
-        EXPECT_EQ(upshifts[i].popup, popup) << player << " level " << level << " into gear " << upshifts[i].gear << " at "
-                                            << upshifts[i].speed;
+        EXPECT_EQ(upshifts[i].popup, popup)
+            << player << " level " << level << " into gear " << upshifts[i].gear << " at " << upshifts[i].speed;
     }
     EXPECT_EQ(static_cast<int>(race.Move()->carCurGrade), static_cast<int>(upshifts.size()) + 1);
 }
