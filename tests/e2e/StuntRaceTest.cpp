@@ -243,7 +243,7 @@ TEST_P(JumpReadout, HoldsTheTakeOffSpeedAndTheTallyCountsOnFromIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, JumpReadout,
-                         ::testing::Values(JumpCase{"the middle jump", 3, 2}, JumpCase{"the fast jump", 6, 1}),
+                         ::testing::Values(JumpCase{"the middle jump", 4, 2}, JumpCase{"the fast jump", 6, 1}),
                          [](const auto& info) { return std::string(info.param.path == 2 ? "Middle" : "Fast"); });
 
 // The analytics SDKs record their events only with an app id and a key in the settings.
