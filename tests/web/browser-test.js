@@ -5,44 +5,21 @@
 // saved level and money, that the page starts with the server gone, and that a browser
 // without WebGL 2 or WebAssembly gets a message.
 //   node tests/web/browser-test.js SITE NATIVE_PROGRAM OUT_DIR
-// The browser is `chromium` on PATH, or SHIFTLINE_CHROMIUM.
+// The browser is `chromium` on PATH, or SHIFTLINE_CHROMIUM (browser.js).
 'use strict';
 const assert = require('assert/strict');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { launch, phone } = require('./browser.js');
 const { serve } = require('../../web/serve.js');
 
 const [SITE, NATIVE, OUT] = process.argv.slice(2);
 const GAME_DATA = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/game_data.json'), 'utf8'));
-// The phone the page is opened on: a portrait screen of 540 x 960 CSS pixels at two device
-// pixels each, with touch.
-const PHONE = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// The phone the page is opened on: two device pixels to a CSS pixel.
+const PHONE = phone(2);
 const RACE_SECONDS = 240;
-
-function chromium() {
-  if (process.env.SHIFTLINE_CHROMIUM) return process.env.SHIFTLINE_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser']) {
-    for (const dir of (process.env.PATH || '').split(':')) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error('no chromium on PATH (or set SHIFTLINE_CHROMIUM)');
-}
-
-async function launch(profile, extraFlags = []) {
-  const flags = [
-    '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
-    '--no-first-run', '--no-default-browser-check', ...extraFlags,
-  ];
-  // Chromium will not start as root with its sandbox; players are never root.
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args: flags });
-}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -165,7 +142,7 @@ async function raceToVictory(page) {
 // A browser short of what the game needs: WebGL switched off by a flag, WebAssembly (or its
 // exception handling) taken away before the page's scripts run.
 async function refusedWithout(url, { flags = [], script }, reason) {
-  const browser = await launch(fs.mkdtempSync(path.join(os.tmpdir(), 'shiftline-profile-')), flags);
+  const browser = await launch(undefined, flags);
   try {
     const page = await browser.newPage();
     if (script) await page.evaluateOnNewDocument(script);
