@@ -28,7 +28,8 @@ eng::PixelImage Maskable() {
             const uint8_t* over = inside ? icon.Pixel(ix, iy) : nullptr;
             const int alpha = over ? over[3] : 0;
             uint8_t* pixel = out.Pixel(x, y);
-            for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(((over ? over[c] : 0) * alpha + BACKGROUND[c] * (255 - alpha)) / 255);
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<uint8_t>(((over ? over[c] : 0) * alpha + BACKGROUND[c] * (255 - alpha)) / 255);
             pixel[3] = 255;
         }
     }

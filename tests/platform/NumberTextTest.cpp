@@ -92,10 +92,24 @@ struct ParseCase {
 
 TEST(NumberText, ReadsWholeNumberTextsOnly) {
     const std::vector<ParseCase> cases = {
-        {"1.5", 1.5},   {"-2", -2.0},        {"1e3", 1000.0},    {".5", 0.5},          {"5.", 5.0},
-        {"0", 0.0},     {"2.25e-2", 0.0225}, {"", std::nullopt}, {"-", std::nullopt},  {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"+1", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt},
-        {"1e", std::nullopt}, {"1.5s", std::nullopt}, {"1e400", std::nullopt}, {"one", std::nullopt},
+        {"1.5", 1.5},
+        {"-2", -2.0},
+        {"1e3", 1000.0},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {"0", 0.0},
+        {"2.25e-2", 0.0225},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"+1", std::nullopt},
+        {"--1", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e", std::nullopt},
+        {"1.5s", std::nullopt},
+        {"1e400", std::nullopt},
+        {"one", std::nullopt},
     };
     for (const ParseCase& c : cases) {
         EXPECT_EQ(eng::ParseNumber(c.text), c.value) << "'" << c.text << "'";

@@ -41,9 +41,7 @@ TEST(Workers, WithoutThreadsATaskRunsOnTheCallerWhenItsResultIsAsked) {
 
 TEST(Workers, CountComesBackWhenTheSingleThreadedScopeEnds) {
     const unsigned shared = eng::Workers::Count();
-    {
-        eng::Workers::SingleThreaded alone;
-    }
+    { eng::Workers::SingleThreaded alone; }
     EXPECT_EQ(eng::Workers::Count(), shared);
 }
 

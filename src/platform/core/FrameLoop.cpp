@@ -14,8 +14,7 @@ namespace {
 
 template <class Clock>
 void Loop(Clock clock, const FrameLoop::Frame& frame) {
-    while (frame(clock.NextFrame())) {
-    }
+    while (frame(clock.NextFrame())) {}
 }
 
 #ifdef __EMSCRIPTEN__

@@ -131,7 +131,8 @@ std::string ShortestTextFromPrintf(float value) {
 
 std::optional<double> ParseNumberWithStrtod(std::string_view text) {
     // strtod takes more than from_chars does: leading spaces, a plus sign, hexadecimal.
-    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front()))) return std::nullopt;
+    if (text.empty() || text.front() == '+' || std::isspace(static_cast<unsigned char>(text.front())))
+        return std::nullopt;
     const std::string_view unsigned_ = text.front() == '-' ? text.substr(1) : text;
     if (unsigned_.empty() || unsigned_.front() == '+' || unsigned_.front() == '-') return std::nullopt;
     if (unsigned_.find_first_of("xX") != std::string_view::npos) return std::nullopt;

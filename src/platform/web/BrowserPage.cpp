@@ -15,7 +15,9 @@
 
 namespace {
 
-// The loader of the page sets Module.onSaved; the Vibration API is the browser's.
+// The loader of the page sets Module.onSaved; the Vibration API is the browser's. What the
+// braces hold is JavaScript, which clang-format would break.
+// clang-format off
 EM_JS(void, CopySavesToLastingStorage, (), {
     if (Module['onSaved']) Module['onSaved']();
 });
@@ -28,6 +30,7 @@ EM_JS(void, Vibrate, (const int* pattern, int count), {
 EM_JS(void, ConsoleLine, (const char* line), {
     console.log(UTF8ToString(line));
 });
+// clang-format on
 
 void Pulse(const std::string& constant) {
     const std::vector<int> pattern = eng::VibrationPattern(constant);
@@ -69,5 +72,4 @@ EMSCRIPTEN_KEEPALIVE const char* shiftline_hud() {
     report = eng::HudReport();
     return report.c_str();
 }
-
 }

@@ -67,11 +67,7 @@ TEST(VibrationPattern, ShortPulsesStrongerFromTheLightConstantToTheHeavyOne) {
         const char* constant;
         std::vector<int> pattern;
     } cases[] = {
-        {"LONG_PRESS", {12}},
-        {"VIRTUAL_KEY", {24}},
-        {"KEYBOARD_TAP", {40, 30, 40}},
-        {"CONFIRM", {}},
-        {"", {}},
+        {"LONG_PRESS", {12}}, {"VIRTUAL_KEY", {24}}, {"KEYBOARD_TAP", {40, 30, 40}}, {"CONFIRM", {}}, {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(eng::VibrationPattern(c.constant), c.pattern) << c.constant;
 }
