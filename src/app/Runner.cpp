@@ -5,8 +5,8 @@
 #include <memory>
 #include <ostream>
 #include <random>
-#include <utility>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "app/AutoPlayDriver.h"
@@ -24,6 +24,7 @@
 #include "hud/DevPanel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Leaving.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -92,6 +93,8 @@ private:
     GameServices services_;
     bool screenshotAsked_ = false;
     bool windowClosed_ = false;
+    // While the engine is there: the progress saved when the program goes out of sight.
+    eng::Leaving::Hold leaving_;
 };
 
 bool GameRun::Begin() {
@@ -106,6 +109,7 @@ bool GameRun::Begin() {
     }
     if (!AddPresses(outcome_)) return false;
     hub_->FlushEachFrame(*engine_);
+    leaving_ = eng::Leaving::Add(GameManager::SaveProgressOnLeave);
     scenes::RegisterGameScenes(*engine_);
     return LoadingGameData([this] { engine_->LoadSceneNow(scenes::START_SCENE); });
 }
@@ -116,11 +120,12 @@ bool GameRun::Step(double frameSeconds) {
     if (!LoadingGameData([this, frameSeconds] { engine_->Frame(frameSeconds); })) return false;
     if (!services_.render) return true;
     if (services_.render->QuitRequested()) windowClosed_ = true;
-    if (services_.render->TakeGoingToBackground()) GameManager::SaveProgressOnLeave();
+    if (services_.render->TakeGoingToBackground()) eng::Leaving::Now();
     return true;
 }
 
 RunOutcome GameRun::Finish() {
+    leaving_ = {};
     if (outcome_.exitStatus != EXIT_NORMAL) return outcome_;
     GameManager::SaveProgressOnLeave();
     outcome_.played = true;

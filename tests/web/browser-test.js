@@ -1,9 +1,10 @@
 // Plays the web build in the system's headless Chromium, driven through the DevTools
 // protocol (puppeteer-core; no browser is downloaded): taps START and the gear slots with
 // touches at their places on the canvas and races to the victory panel, checks the page's
-// picture against the desktop program's, that a reload and a restarted browser find the
-// saved level and money, that the page starts with the server gone, and that a browser
-// without WebGL 2 or WebAssembly gets a message.
+// picture against the desktop program's, that a page hidden on the victory panel saves the
+// win, that a reload and a restarted browser find the saved level and money (paid once),
+// that the page starts with the server gone, and that a browser without WebGL 2 or
+// WebAssembly gets a message.
 //   node tests/web/browser-test.js SITE NATIVE_PROGRAM OUT_DIR
 // The browser is `chromium` on PATH, or SHIFTLINE_CHROMIUM (browser.js).
 'use strict';
@@ -128,15 +129,38 @@ async function raceToVictory(page) {
   const shifts = events.filter((e) => e.event === 'shift' && e.accepted);
   assert.deepEqual(shifts.map((e) => e.gear), [1, 2, 3], 'each tapped gear was engaged');
   assert.ok(check(events, 'result', (e) => e.won === true && e.level === 1), 'the race is won');
-  await tapControl(page, 'next');
-  // The store writes its file, then asks for the copy to the browser's storage, then traces
-  // the flush: once a flush follows the new level and no copy is on its way, both are stored.
+}
+
+// The store writes its file, then asks for the copy to the browser's storage, then traces the
+// flush: once a flush follows the new level and no copy is on its way, both are stored.
+async function levelTwoStored(page) {
   await waitFor('the level and money saved', 30, async () => {
     const after = await trace(page);
     const level = after.findIndex((e) => e.event === 'settings' && e.key === 'Level' && e.value === 2);
     return level >= 0 && after.slice(level).some((e) => e.event === 'settings' && e.flush && e.ok) &&
       !(await page.evaluate(() => window.shiftline.saving));
   });
+}
+
+// What the browser does when the player switches tab or turns the screen off.
+function setVisibility(page, state) {
+  return page.evaluate((visibility) => {
+    Object.defineProperty(document, 'visibilityState', { value: visibility, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+}
+
+// Out of sight on the victory panel, before NEXT: the win is saved then, since a phone may
+// close the page there; back in sight, NEXT moves on without paying the race twice.
+async function hideOnVictoryThenGoOn(page) {
+  const levelSaved = (events) => check(events, 'settings', (e) => e.key === 'Level' && e.value === 2);
+  assert.ok(!levelSaved(await trace(page)), 'nothing saved the next level before the page was hidden');
+  await setVisibility(page, 'hidden');
+  await levelTwoStored(page);
+  await setVisibility(page, 'visible');
+  await tapControl(page, 'next');
+  await waitFor('the next level on screen', 30, async () => text(await hud(page), 'LevelText') === 'Level 2');
+  await waitFor('no copy on its way', 30, async () => !(await page.evaluate(() => window.shiftline.saving)));
 }
 
 // A browser short of what the game needs: WebGL switched off by a flag, WebAssembly (or its
@@ -178,6 +202,8 @@ async function main() {
 
     await raceToVictory(page);
     console.log('browser: raced by touch to the victory panel; lights, shifts 1-2-3 and the win in the trace');
+    await hideOnVictoryThenGoOn(page);
+    console.log('browser: hidden on the victory panel, the win is saved; back in sight, NEXT goes on');
 
     let again = await openGame(page, url);
     assert.equal(text(again, 'LevelText'), 'Level 2', 'the saved level after a reload');

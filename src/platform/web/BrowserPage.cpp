@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Leaving.h"
 #include "platform/device/DeviceOutlets.h"
 #include "platform/device/VibrationPattern.h"
 #include "platform/store/DataFolder.h"
-#include "platform/store/SettingsStore.h"
 #include "platform/ui/HudReport.h"
 
 namespace {
@@ -56,11 +55,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void shiftline_page_hidden() {
     eng::FrameLoop::Pause();
-    eng::Engine* engine = eng::Engine::TryCurrent();
-    eng::SettingsStore* settings = engine ? engine->TryService<eng::SettingsStore>() : nullptr;
-    if (settings) settings->Save();
-    // Even when that save failed or there was none: an earlier copy may not have reached
-    // the storage yet.
+    eng::Leaving::Now();
+    // Even when no save was made or it failed: an earlier copy may not have reached the
+    // storage yet.
     CopySavesToLastingStorage();
 }
 
