@@ -227,7 +227,9 @@ eng::Vec3 GearGradePanel::ChargeTarget(int num) const {
     const eng::GameObject* slots = nitrogenImage ? nitrogenImage->Owner().Parent() : nullptr;
     const eng::GameObject* holder = slots ? slots->Parent() : nullptr;
     const eng::Vec3 origin = holder ? holder->Position() : eng::Vec3(0.0f);
-    return origin + FLY_TARGET_OFFSET + FLY_TARGET_STEP * static_cast<float>(num);
+    // The offset is in the holder's units, which a screen turned on its side makes larger.
+    const eng::Vec3 scale = holder ? holder->LossyScale() : eng::Vec3(1.0f);
+    return origin + (FLY_TARGET_OFFSET + FLY_TARGET_STEP * static_cast<float>(num)) * scale;
 }
 
 // The first charge fills the last slot, each later one the slot before it. The charge that

@@ -6,6 +6,7 @@
 #include "hud/ChargeSlotColumn.h"
 #include "hud/GearGradePanel.h"
 #include "hud/PlayUI.h"
+#include "hud/ThumbReach.h"
 #include "platform/core/Scene.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -258,6 +259,15 @@ void BuildChargeFly(GearGradePanel& panel, eng::GameObject& parent) {
     Hidden(fly.Owner());
 }
 
+// The gate with the dial on it and the charges beside it, all placed from the screen's
+// lower-right corner: on a screen turned on its side they grow together about that corner.
+eng::GameObject& BuildThumbCluster(eng::GameObject& parent) {
+    eng::GameObject& cluster =
+        Element(parent, "Thumb", Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(1.0f, 0.0f), eng::Vec2(0.0f), eng::Vec2(0.0f)));
+    cluster.AddComponent<ThumbReach>();
+    return cluster;
+}
+
 GearGradePanel& BuildGearPanel(eng::GameObject& canvas, const PlaySceneParts& parts) {
     eng::GameObject& root = Element(canvas, "GearGradePanel", Stretch());
     auto* panel = root.AddComponent<GearGradePanel>();
@@ -268,9 +278,10 @@ GearGradePanel& BuildGearPanel(eng::GameObject& canvas, const PlaySceneParts& pa
     panel->panel = &visible;
     BuildProgress(*panel, visible, parts);
     BuildHeat(*panel, visible);
-    BuildDial(*panel, visible);
-    BuildCharges(*panel, visible);
-    BuildGate(*panel, visible);
+    eng::GameObject& thumb = BuildThumbCluster(visible);
+    BuildDial(*panel, thumb);
+    BuildCharges(*panel, thumb);
+    BuildGate(*panel, thumb);
     BuildChargeFly(*panel, visible);
     return *panel;
 }

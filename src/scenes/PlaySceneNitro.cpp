@@ -3,6 +3,7 @@
 #include "hud/NitrogenIconRow.h"
 #include "hud/NitrogenPanel.h"
 #include "hud/PlayUI.h"
+#include "hud/ThumbReach.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -55,11 +56,21 @@ void Goods(eng::Scene& scene, eng::GameObject& panel, NitrogenPanel& nitro) {
     nitro.nitrogenPrefab = &icon->Owner();
 }
 
+// Upright the button stands at the bottom middle, under one thumb; on a screen turned on its
+// side it goes to the lower right corner, where the gate stood, under the right thumb.
+eng::GameObject& FireGroup(eng::Scene& scene, eng::GameObject& panel) {
+    eng::GameObject* group = hud::Element(scene, "NitrogenFire", &panel, hud::BottomCenter({0, 200}, {330, 330}));
+    group->AddComponent<ThumbReach>()->landscape =
+        eng::RectLayout{{1.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.0f}, {-60.0f, 60.0f}, {330.0f, 330.0f}};
+    return *group;
+}
+
 void FireButton(eng::Scene& scene, eng::GameObject& panel, NitrogenPanel& nitro) {
-    eng::Button* button = hud::AddButton(scene, "NitrogenButton", &panel, hud::BottomCenter({0, 200}, {330, 330}),
-                                         "nitro_button", "", 0, "nitro");
+    eng::GameObject& group = FireGroup(scene, panel);
+    eng::Button* button =
+        hud::AddButton(scene, "NitrogenButton", &group, hud::Stretch(), "nitro_button", "", 0, "nitro");
     button->AddListener(&nitro, &NitrogenPanel::ClickNitrogen);
-    eng::Image* ring = hud::AddImage(scene, "NitrogenFx", &panel, hud::BottomCenter({0, 200}, {330, 330}), "nitro_fx");
+    eng::Image* ring = hud::AddImage(scene, "NitrogenFx", &group, hud::Stretch(), "nitro_fx");
     AddRingAnimation(ring->Owner());
     ring->Owner().SetActive(false);
     nitro.nitrogenFxPrefab = &ring->Owner();

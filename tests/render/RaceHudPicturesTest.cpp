@@ -103,6 +103,26 @@ TEST(RaceHudPictures, TheMoneyStaysInsideItsPill) {
     for (const Region& r : around) EXPECT_LT(rendertest::Difference(top, without, r), 0.002f) << r.x0 << "," << r.y0;
 }
 
+// Turned on its side, a phone still shows the gear gate at the size a thumb hits, in its lower
+// right corner: the plate's dark metal fills a box there at least half the screen's height wide.
+TEST(RaceHudPictures, LandscapeKeepsTheGateUnderTheRightThumb) {
+    REQUIRE_SHARED_GPU();
+    CapturedRace race(1280, 720);
+    ASSERT_TRUE(race.RunUntil(StartOnScreen));
+    race.Play();
+    ASSERT_TRUE(race.RunUntil([] { return InPhase(GamePhase::Play); }));
+    race.Seconds(2.0);
+    const PixelImage strip = race.Capture("race_hud_landscape_gate");
+    const Region gate = ElementRegion("Gate", strip);
+    EXPECT_GE(gate.x1 - gate.x0, 360);
+    EXPECT_GE(gate.x0, 640) << "right of the middle";
+    EXPECT_GE((gate.y0 + gate.y1) / 2, 360) << "in the lower half";
+    EXPECT_LE(gate.x1, 1280);
+    EXPECT_LE(gate.y1, 720);
+    const float metal = rendertest::Share(strip, gate, [](const Vec4& c) { return std::max({c.x, c.y, c.z}) < 0.35f; });
+    EXPECT_GT(metal, 0.6f);
+}
+
 // How far the pixels down the middle of the region stand out from their neighbours `gap`
 // pixels to either side, over its top and bottom fifths (its middle holds a symbol): a seam
 // down the middle, 0..1 (largest channel).

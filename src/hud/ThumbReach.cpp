@@ -1,0 +1,41 @@
+#include "hud/ThumbReach.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+float ThumbReach::Growth(eng::Vec2 screenSize) {
+    if (!(screenSize.x > 0.0f && screenSize.y > 0.0f)) return 1.0f;
+    constexpr float W = eng::Canvas::REFERENCE_WIDTH;
+    constexpr float H = eng::Canvas::REFERENCE_HEIGHT;
+    const float shortSide = std::min(screenSize.x, screenSize.y);
+    const float longSide = std::max(screenSize.x, screenSize.y);
+    const float upright = std::min(shortSide / W, longSide / H);
+    const float canvas = std::min(screenSize.x / W, screenSize.y / H);
+    return std::max(1.0f, upright / canvas);
+}
+
+void ThumbReach::Awake() {
+    if (const auto* rect = GetComponent<eng::RectTransform>())
+        upright_ = eng::RectLayout{rect->AnchorMin(), rect->AnchorMax(), rect->Pivot(), rect->AnchoredPosition(),
+                                   rect->SizeDelta()};
+    Follow(true);
+}
+
+void ThumbReach::OnEnable() { Follow(false); }
+
+void ThumbReach::LateUpdate() { Follow(false); }
+
+// Laid out again only when the screen has changed: a turned phone, a resized window.
+void ThumbReach::Follow(bool force) {
+    auto* rect = GetComponent<eng::RectTransform>();
+    const auto* canvas = GetComponentInParent<eng::Canvas>();
+    if (!rect || !canvas) return;
+    const eng::Vec2 screen = canvas->ScreenSize();
+    if (!force && screen == laidOutFor_) return;
+    laidOutFor_ = screen;
+    rect->SetLayout(IsLandscape(screen) && landscape ? *landscape : upright_);
+    const float growth = Growth(screen);
+    Owner().localScale = eng::Vec3(growth, growth, 1.0f);
+}
