@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <tuple>
 
+#include "CaseName.h"
 #include "data/CarRankData.h"
 #include "data/GameData.h"
 #include "data/ShippedLevels.h"
@@ -15,8 +18,8 @@
 
 // The end of a win through the real play scene: from the finish to the victory panel the
 // camera must keep the whole car in the picture, on every jump path, in a portrait and a
-// landscape window, whenever the player presses nitro around the finish (the button stays up
-// 0.8 s after it and needs no charge).
+// landscape window, whenever the player presses nitro from the perform marker to a second
+// after the finish (the button stays up 0.8 s after the finish and needs no charge).
 namespace {
 
 using eng::Vec3;
@@ -29,13 +32,19 @@ struct Route {
     float keepUnder;  // km/h in top gear; 0: flat out
 };
 
-// When the test player presses nitro in the perform stretch and after the finish.
+// What a press time is counted from.
+enum class From { PerformMarker, Finish };
+
+// When the test player presses nitro: once, `at` s after the perform marker or the finish,
+// or from then on `every` s until the nitro panel goes.
 struct NitroTiming {
     const char* name;
-    double performAt;    // s after the perform marker; < 0: not then
-    double finishAt;     // s after the finish; < 0: not then
-    double every = 0.0;  // > 0: again this often until the nitro panel goes
+    From from;
+    double at;
+    double every = 0.0;
 };
+
+const NitroTiming NEVER{"never", From::PerformMarker, 1e9};
 
 // Failure messages name the cases rather than dump their bytes.
 void PrintTo(const Route& route, std::ostream* out) { *out << route.name; }
@@ -49,8 +58,11 @@ const Route ROUTES[] = {
 };
 
 const NitroTiming TIMINGS[] = {
-    {"in_the_perform_glide", 0.05, -1.0}, {"mashed_to_the_end", 0.0, -1.0, 0.3}, {"at_the_finish", -1.0, 0.0},
-    {"in_the_end_hold", -1.0, 0.45},      {"as_the_panel_goes", -1.0, 0.75},
+    {"in_the_perform_glide", From::PerformMarker, 0.05},
+    {"mashed_to_the_end", From::PerformMarker, 0.0, 0.3},
+    {"at_the_finish", From::Finish, 0.0},
+    {"in_the_end_hold", From::Finish, 0.45},
+    {"as_the_panel_goes", From::Finish, 0.75},
 };
 
 // The car body's box around the body pivot, in the pivot's frame: 1.8 m wide, 4.2 m long,
@@ -58,15 +70,66 @@ const NitroTiming TIMINGS[] = {
 const Vec3 CAR_CORNER_MIN{-0.9f, -0.6f, -2.1f};
 const Vec3 CAR_CORNER_MAX{0.9f, 0.5f, 2.1f};
 
+// 540x960 and 720x1280 share the portrait shape.
 constexpr float PORTRAIT = 540.0f / 960.0f;
 constexpr float LANDSCAPE = 1280.0f / 720.0f;
 
-class VictoryFramingTest : public RaceSceneWorld, public ::testing::WithParamInterface<std::tuple<Route, NitroTiming>> {
-protected:
-    VictoryFramingTest() : RaceSceneWorld(std::get<0>(GetParam()).level) {}
+// What one race from the finish to the victory panel came to.
+struct EndOfAWin {
+    std::string outOfFrame;  // where and when the car first left the picture; "" when it never did
+    bool victoryShown = false;
+    int framesChecked = 0;
+    int nitroPresses = 0;
+    bool zoomRunning = false;  // at the victory panel
+    double performAt = 0.0, finishAt = 0.0;
+};
 
-    const Route& Way() const { return std::get<0>(GetParam()); }
-    const NitroTiming& Timing() const { return std::get<1>(GetParam()); }
+// One race on a route with nitro pressed on time, the car's framing checked every frame from
+// the finish to the victory panel.
+class VictoryRace : public RaceScene {
+public:
+    explicit VictoryRace(const Route& route, const NitroTiming& timing = NEVER)
+        : RaceScene(route.level), way_(route), timing_(timing) {}
+
+    EndOfAWin Race() { return ToThePerformMarker() ? ToTheVictoryPanel() : EndOfAWin{}; }
+
+    // From the start press; false when the race never gets there.
+    bool ToThePerformMarker() {
+        PressStart();
+        if (!Press("gear1", [this] { return Gear() == 1; })) return false;
+        for (int i = 0; i < 90 * 60 && gm->gp != GamePhase::Perform; ++i) Step();
+        return gm->gp == GamePhase::Perform;
+    }
+
+    // From wherever the race is; `outOfFrame` says what went wrong when the finish never came.
+    EndOfAWin ToTheVictoryPanel() {
+        EndOfAWin result;
+        for (int i = 0; i < 60 * 60 && gm->gp != GamePhase::Finish; ++i) Step();
+        if (gm->gp != GamePhase::Finish) return EndOfAWin{.outOfFrame = "no finish"};
+        for (int i = 0; i < 15 * 60 && !VictoryShown(); ++i) {
+            Step();
+            for (float aspect : {PORTRAIT, LANDSCAPE}) {
+                const std::string problem = OutOfFrame(aspect);
+                if (problem.empty() || !result.outOfFrame.empty()) continue;
+                result.outOfFrame = problem + " in " + (aspect < 1.0f ? "portrait" : "landscape") + ", " +
+                                    std::to_string(Now() - finishAt_) + " s after the finish, phase " +
+                                    std::to_string(static_cast<int>(gm->gp));
+            }
+            ++result.framesChecked;
+        }
+        result.victoryShown = VictoryShown();
+        result.nitroPresses = nitroPresses_;
+        result.zoomRunning = camera->isCoroutine;
+        result.performAt = performAt_;
+        result.finishAt = finishAt_;
+        return result;
+    }
+
+    void PressNitro(const NitroTiming& timing) { timing_ = timing; }
+
+    int JumpPath() const { return gm->player->pathNum; }
+
+private:
     int Gear() const { return static_cast<int>(gm->playerMove->carCurGrade); }
     float Speed() const { return gm->playerMove->speed; }
 
@@ -78,9 +141,9 @@ protected:
         std::string press;
         if (gear > 0 && gear < top && Speed() >= G::dc.gd->carRankDatasDict.at(gear).minRightSwitchSpeed)
             press = "gear" + std::to_string(gear + 1);
-        else if (Way().keepUnder > 0.0f && gear == top && Speed() > Way().keepUnder)
+        else if (way_.keepUnder > 0.0f && gear == top && Speed() > way_.keepUnder)
             press = "gear0";
-        else if (Way().keepUnder > 0.0f && gear == 0 && Speed() < Way().keepUnder - 15.0f)
+        else if (way_.keepUnder > 0.0f && gear == 0 && Speed() < way_.keepUnder - 15.0f)
             press = "gear" + std::to_string(top);
         if (press.empty()) return;
         services.script->PressControl(Now(), press);
@@ -91,19 +154,12 @@ protected:
     static constexpr double PANEL_AFTER_FINISH = 0.8;
 
     void PressNitroOnTime() {
-        const NitroTiming& timing = Timing();
-        const bool finished = finishAt_ > 0.0;
-        bool due = false;
-        if (timing.every > 0.0)
-            due = gm->gp == GamePhase::Perform || (finished && Now() - finishAt_ < PANEL_AFTER_FINISH);
-        else if (gm->gp == GamePhase::Perform)
-            due = timing.performAt >= 0.0 && Now() - performAt_ >= timing.performAt;
-        else if (finished)
-            due = timing.finishAt >= 0.0 && Now() - finishAt_ >= timing.finishAt;
-        if (!due || Now() < nextNitro_) return;
+        const double from = timing_.from == From::PerformMarker ? performAt_ : finishAt_;
+        if (from <= 0.0 || Now() < from + timing_.at || Now() < nextNitro_) return;
+        if (timing_.every > 0.0 && finishAt_ > 0.0 && Now() - finishAt_ >= PANEL_AFTER_FINISH) return;
         services.script->PressControl(Now(), "nitro");
         ++nitroPresses_;
-        nextNitro_ = timing.every > 0.0 ? Now() + timing.every : 1e9;
+        nextNitro_ = timing_.every > 0.0 ? Now() + timing_.every : 1e9;
     }
 
     // Runs a frame, noting when the perform and finish phases begin.
@@ -114,10 +170,7 @@ protected:
         Frames(1);
         if (gm->gp == before) return;
         if (gm->gp == GamePhase::Perform) performAt_ = Now();
-        if (gm->gp == GamePhase::Finish) {
-            finishAt_ = Now();
-            nextNitro_ = 0.0;
-        }
+        if (gm->gp == GamePhase::Finish) finishAt_ = Now();
     }
 
     bool VictoryShown() const {
@@ -144,31 +197,26 @@ protected:
         return "";
     }
 
+    Route way_;
+    NitroTiming timing_;
     double performAt_ = 0.0, finishAt_ = 0.0;
     double nextShift_ = 0.0, nextNitro_ = 0.0;
     int nitroPresses_ = 0;
 };
 
+class VictoryFramingTest : public ::testing::TestWithParam<std::tuple<Route, NitroTiming>> {};
+
 TEST_P(VictoryFramingTest, TheCarStaysInThePictureFromTheFinishToTheVictoryPanel) {
-    PressStart();
-    ASSERT_TRUE(Press("gear1", [this] { return Gear() == 1; }));
-    for (int i = 0; i < 90 * 60 && gm->gp != GamePhase::Finish; ++i) Step();
-    ASSERT_EQ(gm->gp, GamePhase::Finish);
-    EXPECT_EQ(gm->player->pathNum, Way().path);
-    int framesChecked = 0;
-    for (int i = 0; i < 15 * 60 && !VictoryShown(); ++i) {
-        Step();
-        for (float aspect : {PORTRAIT, LANDSCAPE}) {
-            const std::string problem = OutOfFrame(aspect);
-            ASSERT_EQ(problem, "") << (aspect < 1.0f ? "portrait" : "landscape") << ", " << Now() - finishAt_
-                                   << " s after the finish, phase " << static_cast<int>(gm->gp);
-        }
-        ++framesChecked;
-    }
-    EXPECT_TRUE(VictoryShown());
-    EXPECT_GT(framesChecked, 4 * 60);
-    EXPECT_GT(nitroPresses_, 0);
-    EXPECT_FALSE(camera->isCoroutine) << "the zoom is over by the panel";
+    const auto& [route, timing] = GetParam();
+    VictoryRace race(route, timing);
+    const EndOfAWin end = race.Race();
+    ASSERT_GT(end.finishAt, 0.0) << "the race reaches the finish";
+    EXPECT_EQ(race.JumpPath(), route.path);
+    EXPECT_EQ(end.outOfFrame, "");
+    EXPECT_TRUE(end.victoryShown);
+    EXPECT_GT(end.framesChecked, 4 * 60);
+    EXPECT_GT(end.nitroPresses, 0);
+    EXPECT_FALSE(end.zoomRunning) << "the zoom is over by the panel";
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Route, NitroTiming>>& info) {
@@ -177,5 +225,49 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<Route, NitroTimin
 
 INSTANTIATE_TEST_SUITE_P(PathsAndNitro, VictoryFramingTest,
                          ::testing::Combine(::testing::ValuesIn(ROUTES), ::testing::ValuesIn(TIMINGS)), CaseName);
+
+// A copy of a race at the perform marker, raced on to the victory panel with a nitro press `at`
+// s after the marker; it ends the copy's process with 0 when the car stayed in the picture and
+// the panel came, else with 1 and the reason on its error output.
+[[noreturn]] void PressAndRaceOn(VictoryRace& race, double at) {
+    race.PressNitro(NitroTiming{"once", From::PerformMarker, at});
+    const EndOfAWin end = race.ToTheVictoryPanel();
+    const bool good = end.outOfFrame.empty() && end.victoryShown && end.nitroPresses == 1;
+    if (!good)
+        std::fprintf(stderr, "car out of frame: '%s', victory panel %d, presses %d\n", end.outOfFrame.c_str(),
+                     end.victoryShown, end.nitroPresses);
+    std::fflush(stderr);
+    std::_Exit(good ? 0 : 1);
+}
+
+// A nitro press at each tenth of a second from the perform marker to a second after the
+// finish: wherever it falls (the perform glide, the zoom's hold, the finish, the end view's
+// hold, after the panel has gone), the car stays in the picture up to the victory panel.
+// The race is run to the perform marker once; each press time races on in a copy of the
+// process (gtest's EXPECT_EXIT forks it), so the strip is not raced again fifty times.
+class VictoryFramingEveryTenth : public ::testing::TestWithParam<Route> {};
+
+TEST_P(VictoryFramingEveryTenth, ANitroPressedAtAnyTenthOfASecondKeepsTheCarInThePicture) {
+    const Route& route = GetParam();
+    // How long the perform stretch lasts without nitro; a charge spent only shortens it.
+    const EndOfAWin unpressed = VictoryRace(route).Race();
+    ASSERT_TRUE(unpressed.victoryShown) << unpressed.outOfFrame;
+    const double last = unpressed.finishAt - unpressed.performAt + 1.0;
+    ASSERT_GT(last, 3.0) << "the perform stretch lasts over two seconds";
+
+    VictoryRace race(route);
+    ASSERT_TRUE(race.ToThePerformMarker());
+    ASSERT_EQ(race.JumpPath(), route.path);
+    // A copy that starts from here, not one that runs the test again from its beginning.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (int tenth = 0; tenth * 0.1 <= last + 1e-9; ++tenth) {
+        const double at = tenth * 0.1;
+        EXPECT_EXIT(PressAndRaceOn(race, at), ::testing::ExitedWithCode(0), "")
+            << "nitro " << testsupport::NumberWord(at) << " s after the perform marker";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, VictoryFramingEveryTenth, ::testing::ValuesIn(ROUTES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

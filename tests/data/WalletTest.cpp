@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "data/DataCenter.h"
 #include "data/DataTestWorld.h"
@@ -115,13 +116,19 @@ TEST_F(WalletTest, ASaveThatCannotReachTheDiskSaysSo) {
     EXPECT_FALSE(dc.Save());
 }
 
-struct UnreadableWalletTest : WalletTest, testing::WithParamInterface<const char*> {};
+// A saved wallet text that does not read as a wallet, named for what is wrong with it.
+struct UnreadableWallet {
+    const char* name;
+    const char* text;
+};
+
+struct UnreadableWalletTest : WalletTest, testing::WithParamInterface<UnreadableWallet> {};
 
 TEST_P(UnreadableWalletTest, IsKeptAsideAndTheWalletStartsEmpty) {
     world.Store().SetInt("Level", 4);
     DataCenter dc;
     dc.AddMoney(9);
-    world.Store().SetString("data_center", GetParam());
+    world.Store().SetString("data_center", GetParam().text);
     dc.Load();
     EXPECT_EQ(dc.GetMoney(), 0);
     EXPECT_EQ(dc.items.Count(), 0u);
@@ -130,15 +137,20 @@ TEST_P(UnreadableWalletTest, IsKeptAsideAndTheWalletStartsEmpty) {
     ASSERT_TRUE(dc.gd);
 
     world.Restart();
-    EXPECT_EQ(world.Store().GetString("data_center_unreadable"), GetParam());
+    EXPECT_EQ(world.Store().GetString("data_center_unreadable"), GetParam().text);
     EXPECT_EQ(world.Store().GetInt("Level"), 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, UnreadableWalletTest,
-                         testing::Values("Money=5", R"({"keys":["Money"],"values":[]})",
-                                         R"({"keys":["Money","Money"],"values":[1,2]})", R"({"keys":["Money"]})",
-                                         R"({"keys":["Money"],"values":["5"]})",
-                                         R"({"keys":["Money"],"values":[3000000000]})", "[]"));
+INSTANTIATE_TEST_SUITE_P(
+    Data, UnreadableWalletTest,
+    testing::Values(UnreadableWallet{"NotJson", "Money=5"},
+                    UnreadableWallet{"FewerValues", R"({"keys":["Money"],"values":[]})"},
+                    UnreadableWallet{"KeyTwice", R"({"keys":["Money","Money"],"values":[1,2]})"},
+                    UnreadableWallet{"NoValues", R"({"keys":["Money"]})"},
+                    UnreadableWallet{"TextValue", R"({"keys":["Money"],"values":["5"]})"},
+                    UnreadableWallet{"ValueBeyond32Bits", R"({"keys":["Money"],"values":[3000000000]})"},
+                    UnreadableWallet{"NotAnObject", "[]"}),
+    [](const testing::TestParamInfo<UnreadableWallet>& info) { return std::string(info.param.name); });
 
 namespace {
 

@@ -26,12 +26,12 @@
 
 // The real play scene, headless, with the program's engine services on a fresh data folder set
 // to a level (1 unless told) and the shipped game data. Frames are 1/60 s; presses go through
-// the HUD's buttons.
-class RaceSceneWorld : public ::testing::Test {
-protected:
+// the HUD's buttons. A test that races many times in one case makes one of these per race.
+class RaceScene {
+public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit RaceSceneWorld(int level = 1) {
+    explicit RaceScene(int level = 1) {
         app::RunConfig config;
         config.dataDir = (folder.Path() / "data").string();
         services = app::BuildEngineServices(engine, config);
@@ -81,4 +81,10 @@ protected:
     CameraManage* camera = nullptr;
     TrafficLightsPlane* lights = nullptr;
     AiCar* opponent = nullptr;
+};
+
+// One race scene per test.
+class RaceSceneWorld : public ::testing::Test, public RaceScene {
+protected:
+    explicit RaceSceneWorld(int level = 1) : RaceScene(level) {}
 };
