@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/fx/Atmosphere.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/DirectionalLight.h"
 #include "platform/fx/MeshBuilder.h"
@@ -134,6 +135,50 @@ TEST(SceneAdapter, MeshesKeepTheirWorldPoseAndMaterial) {
     EXPECT_TRUE(frame.meshes[1].transparent);
     EXPECT_FLOAT_EQ(frame.meshes[2].color.w, 1.0f);
     EXPECT_TRUE(frame.meshes[2].transparent) << "a material marked transparent blends even when opaque";
+}
+
+TEST(SceneAdapter, AGlowingMaterialLightsItsMeshes) {
+    AdapterScene s;
+    s.AddBox("Plain", Vec4(1.0f));
+    s.AddBox("Lamp", Vec4(1.0f))->material->emission = Vec3(0.9f, 0.8f, 0.5f);
+    const FrameDesc& frame = s.Fill();
+    ASSERT_EQ(frame.meshes.size(), 2u);
+    EXPECT_EQ(frame.meshes[0].emission, Vec3(0.0f));
+    EXPECT_EQ(frame.meshes[1].emission, Vec3(0.9f, 0.8f, 0.5f));
+}
+
+// The sky and fog of the first active atmosphere; without one the renderer's own, also on a
+// frame that had a scene's before.
+TEST(SceneAdapter, SkyAndFogComeFromTheFirstActiveAtmosphere) {
+    AdapterScene s;
+    GameObject* off = s.Create("Off");
+    off->AddComponent<Atmosphere>()->zenith = Vec3(1.0f, 0.0f, 0.0f);
+    off->SetActive(false);
+    auto* air = s.Create("Air")->AddComponent<Atmosphere>();
+    air->zenith = Vec3(0.1f, 0.05f, 0.3f);
+    air->horizon = Vec3(0.9f, 0.5f, 0.3f);
+    air->ground = Vec3(0.3f, 0.2f, 0.2f);
+    air->fogColor = Vec3(0.8f, 0.5f, 0.4f);
+    air->fogStart = 40.0f;
+    air->fogEnd = 300.0f;
+    s.Create("Second")->AddComponent<Atmosphere>()->horizon = Vec3(0.0f, 1.0f, 0.0f);
+
+    const FrameDesc& frame = s.Fill();
+    EXPECT_EQ(frame.sky.zenith, Vec3(0.1f, 0.05f, 0.3f));
+    EXPECT_EQ(frame.sky.horizon, Vec3(0.9f, 0.5f, 0.3f));
+    EXPECT_EQ(frame.sky.ground, Vec3(0.3f, 0.2f, 0.2f));
+    EXPECT_TRUE(frame.fog.enabled);
+    EXPECT_EQ(frame.fog.color, Vec3(0.8f, 0.5f, 0.4f));
+    EXPECT_FLOAT_EQ(frame.fog.start, 40.0f);
+    EXPECT_FLOAT_EQ(frame.fog.end, 300.0f);
+
+    air->Owner().SetActive(false);
+    EXPECT_EQ(s.Fill().sky.horizon, Vec3(0.0f, 1.0f, 0.0f)) << "the next active one takes over";
+    s.engine.ActiveScene().Find("Second")->SetActive(false);
+    const FrameDesc& plain = s.Fill();
+    EXPECT_EQ(plain.sky.horizon, SkyDesc{}.horizon) << "no atmosphere: the renderer's own sky";
+    EXPECT_EQ(plain.fog.end, FogDesc{}.end);
+    EXPECT_TRUE(plain.fog.enabled);
 }
 
 TEST(SceneAdapter, ParticlesAndLabelsOfActiveObjectsAreDrawn) {

@@ -19,8 +19,9 @@ public:
     explicit Material(std::string name = "Material", Vec4 color = Vec4(1.0f));
 
     std::string name;
-    Vec4 color;  // RGBA in [0, 1]
+    Vec4 color;                // RGBA in [0, 1]
     bool transparent = false;  // drawn with blending even when fully opaque
+    Vec3 emission{0.0f};       // light of its own, added after lighting: lamps, lit windows
 
     float GetFloat(const std::string& property, float fallback = 0.0f) const;
     void SetFloat(const std::string& property, float value);

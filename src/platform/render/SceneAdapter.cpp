@@ -1,6 +1,7 @@
 #include "platform/render/SceneAdapter.h"
 
 #include "platform/core/Engine.h"
+#include "platform/fx/Atmosphere.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/DirectionalLight.h"
 #include "platform/fx/MeshRenderer.h"
@@ -26,6 +27,7 @@ MeshDraw ToMeshDraw(const MeshRenderer& renderer, const Mat4& world) {
     if (const Material* material = renderer.material.get()) {
         draw.color = Vec4(Vec3(material->color), material->Opacity());
         draw.transparent = material->NeedsBlending();
+        draw.emission = material->emission;
     }
     return draw;
 }
@@ -76,7 +78,10 @@ void SceneAdapter::Fill(Engine& engine, FrameDesc& frame) {
     frame.light = LightDesc{};
     frame.light.intensity = 0.0f;  // no sun until a light is found
     frame.ambient = FrameDesc{}.ambient;
+    frame.sky = SkyDesc{};
+    frame.fog = FogDesc{};
     lit_ = false;
+    aired_ = false;
     firstVolume_ = nullptr;
     FillCamera(engine, frame);
     for (const Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
@@ -112,11 +117,18 @@ SceneAdapter::Kind SceneAdapter::KindOf(const Component& component) {
     for (const auto& [known, kind] : kinds_)
         if (known == type) return kind;
     Kind kind = Kind::Other;
-    if (dynamic_cast<const MeshRenderer*>(&component)) kind = Kind::MeshRenderer;
-    else if (dynamic_cast<const ParticleSystem*>(&component)) kind = Kind::ParticleSystem;
-    else if (dynamic_cast<const TextLabel3D*>(&component)) kind = Kind::TextLabel3D;
-    else if (dynamic_cast<const DirectionalLight*>(&component)) kind = Kind::DirectionalLight;
-    else if (dynamic_cast<const PostProcessVolume*>(&component)) kind = Kind::PostProcessVolume;
+    if (dynamic_cast<const MeshRenderer*>(&component))
+        kind = Kind::MeshRenderer;
+    else if (dynamic_cast<const ParticleSystem*>(&component))
+        kind = Kind::ParticleSystem;
+    else if (dynamic_cast<const TextLabel3D*>(&component))
+        kind = Kind::TextLabel3D;
+    else if (dynamic_cast<const DirectionalLight*>(&component))
+        kind = Kind::DirectionalLight;
+    else if (dynamic_cast<const PostProcessVolume*>(&component))
+        kind = Kind::PostProcessVolume;
+    else if (dynamic_cast<const Atmosphere*>(&component))
+        kind = Kind::Atmosphere;
     kinds_.emplace_back(type, kind);
     return kind;
 }
@@ -133,6 +145,7 @@ void SceneAdapter::Take(const Component& component, const Mat4& world, FrameDesc
             frame.labels.push_back(ToLabelDraw(static_cast<const TextLabel3D&>(component), world, camera_));
             break;
         case Kind::DirectionalLight: TakeLight(static_cast<const DirectionalLight&>(component), frame); break;
+        case Kind::Atmosphere: TakeAir(static_cast<const Atmosphere&>(component), frame); break;
         case Kind::PostProcessVolume: {
             const auto& volume = static_cast<const PostProcessVolume&>(component);
             if (!firstVolume_ && volume.profile) firstVolume_ = &volume;
@@ -149,6 +162,13 @@ void SceneAdapter::TakeLight(const DirectionalLight& light, FrameDesc& frame) {
     frame.light.color = light.color;
     frame.light.intensity = light.intensity;
     frame.ambient = light.ambientColor;
+}
+
+void SceneAdapter::TakeAir(const Atmosphere& air, FrameDesc& frame) {
+    if (aired_) return;
+    aired_ = true;
+    frame.sky = SkyDesc{air.zenith, air.horizon, air.ground};
+    frame.fog = FogDesc{air.fog, air.fogColor, air.fogStart, air.fogEnd};
 }
 
 void SceneAdapter::FillPost(FrameDesc& frame) const {

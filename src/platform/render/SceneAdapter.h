@@ -7,6 +7,7 @@
 
 namespace eng {
 
+class Atmosphere;
 class Camera;
 class Component;
 class DirectionalLight;
@@ -18,8 +19,9 @@ class PostProcessVolume;
 // objects kept across loads), reading the models as they are:
 //   - the view of Camera::Main() (pose, field of view, clip planes);
 //   - sun and ambient light of the first active DirectionalLight (no sun without one);
-//   - every active MeshRenderer at its object's world pose, colour × opacity, blended when
-//     its material needs blending;
+//   - sky gradient and fog of the first active Atmosphere (the renderer's own without one);
+//   - every active MeshRenderer at its object's world pose, colour × opacity and its
+//     material's emission, blended when its material needs blending;
 //   - the particles of active ParticleSystems and the active TextLabel3D labels;
 //   - the post-processing intensities of the main camera's PostProcessVolume, else of the
 //     first active volume;
@@ -31,11 +33,20 @@ public:
     void Fill(Engine& engine, FrameDesc& frame);
 
 private:
-    enum class Kind { Other, MeshRenderer, ParticleSystem, TextLabel3D, DirectionalLight, PostProcessVolume };
+    enum class Kind {
+        Other,
+        MeshRenderer,
+        ParticleSystem,
+        TextLabel3D,
+        DirectionalLight,
+        PostProcessVolume,
+        Atmosphere
+    };
 
     void Visit(const GameObject& object, const Mat4& parentWorld, FrameDesc& frame);
     void Take(const Component& component, const Mat4& world, FrameDesc& frame);
     void TakeLight(const DirectionalLight& light, FrameDesc& frame);
+    void TakeAir(const Atmosphere& air, FrameDesc& frame);
     Kind KindOf(const Component& component);
     void FillCamera(const Engine& engine, FrameDesc& frame);
     void FillPost(FrameDesc& frame) const;
@@ -46,6 +57,7 @@ private:
     std::vector<std::pair<const std::type_info*, Kind>> kinds_;
     const Camera* camera_ = nullptr;
     bool lit_ = false;
+    bool aired_ = false;
     const PostProcessVolume* firstVolume_ = nullptr;
 };
 
