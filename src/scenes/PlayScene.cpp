@@ -24,6 +24,8 @@ const PlaySceneRace& PlaySceneParts::Race() {
     return *race;
 }
 
+const content::PlaceContent& PlaySceneParts::Place() { return Content().places.For(Race().levelData.id); }
+
 void BuildPlayScene(eng::Scene& scene) {
     PlaySceneParts parts{scene};
     parts.Content();

@@ -31,6 +31,8 @@ struct PlaySceneParts {
 
     const content::PlaySceneContent& Content();
     const PlaySceneRace& Race();
+    // Where the race's level is held.
+    const content::PlaceContent& Place();
 };
 
 // The whole play scene. Its content is read and its race picked before any object is made, so

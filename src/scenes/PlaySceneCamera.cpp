@@ -46,8 +46,7 @@ eng::GameObject* BuildShockWave(eng::Scene& scene, eng::GameObject& root) {
     return wave;
 }
 
-eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, CameraManage& manage,
-                                 const eng::Vec4& sky) {
+eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, CameraManage& manage) {
     eng::GameObject* object = scene.CreateObject("Main Camera", &pulse);
     object->tag = eng::Camera::MAIN_CAMERA_TAG;
     object->localPosition = OPENING_POSITION;
@@ -55,7 +54,6 @@ eng::GameObject* BuildMainCamera(eng::Scene& scene, eng::GameObject& pulse, Came
     auto* camera = object->AddComponent<eng::Camera>();
     camera->fieldOfView = CameraManage::REST_FIELD_OF_VIEW;
     camera->farClip = FAR_CLIP;
-    camera->clearColor = sky;
     manage.postProcess = eng::PostProcessProfile::MakeStandard();
     object->AddComponent<eng::PostProcessVolume>(manage.postProcess);
     return object;
@@ -72,7 +70,7 @@ void BuildPlayCamera(PlaySceneParts& parts) {
     auto* manage = root->AddComponent<CameraManage>();
     eng::GameObject* shake = scene.CreateObject("CameraShake", root);
     eng::GameObject* pulse = scene.CreateObject("CameraPulse", shake);
-    BuildMainCamera(scene, *pulse, *manage, parts.Content().place.sky);
+    BuildMainCamera(scene, *pulse, *manage);
     manage->material = std::make_shared<eng::Material>("perform_track");
     manage->carSpace = car && car->ChildCount() > 0 ? car->Child(0) : nullptr;
     manage->shockWavePrefab = BuildShockWave(scene, *root);

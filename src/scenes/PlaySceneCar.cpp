@@ -18,6 +18,7 @@
 #include "platform/physics/CarPhysics.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
+#include "scenes/CarModel.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PlaySceneTrack.h"
 #include "scenes/PropBuilder.h"
@@ -30,12 +31,6 @@ using content::PlayerCarContent;
 using eng::Vec3;
 
 eng::CarPhysicsSettings SettingsOf(const PlayerCarContent& car) { return eng::CarPhysicsSettings{.mass = car.mass}; }
-
-// The body model: the look's parts around the car's origin (its centre of mass, RideHeight
-// above the road), measured from the look's floor.
-void AddBodyShapes(eng::GameObject& model, const CarLook& look, PropBuilder& props, float rideHeight) {
-    props.BuildAll(model, look.parts, look.floor - rideHeight);
-}
 
 // "car_drift" and the pivot's other clips: its player waits switched off until the path-end
 // routine hands the body over to it.
@@ -52,22 +47,24 @@ eng::GameObject* AddBody(eng::GameObject& car, const PlayerCarContent& content, 
     eng::GameObject* model = pivot->CreateChild("BodyModel");
     auto* animator = model->AddComponent<eng::Animator>();
     for (const content::ClipLook& clip : content.bodyClips) animator->AddClip(ClipOf(clip));
-    AddBodyShapes(*model, look, props, rideHeight);
+    // The car's origin, its centre of mass, rides RideHeight above the road.
+    BuildCarBody(*model, look, props, -rideHeight);
     return pivot;
 }
 
-// The drive component, and the visible wheel where the settled wheel's centre is. The visible
-// wheel hangs on the body pivot rather than on its mount, so it stays under the body when the
-// pivot swings the car out at the path end.
-Wheel* DressWheel(eng::WheelCollider& collider, eng::GameObject& pivot, const eng::CarPhysicsSettings& settings,
-                  const CarLook::Wheels& look, const eng::MaterialHandle& rubber) {
-    eng::GameObject& mount = collider.Owner();
-    auto* wheel = mount.AddComponent<Wheel>();
-    const float drop = settings.RideHeight() - settings.wheelRadius;
-    const float radius = look.radius > 0.0f ? look.radius : settings.wheelRadius;
-    wheel->wheel = AddShape(pivot, mount.name + "Model", eng::MeshBuilder::Cylinder(radius, look.width), rubber,
-                            mount.localPosition - Vec3(0.0f, drop, 0.0f));
-    return wheel;
+// The drive component on each physics wheel, turning the visible wheel of the look's place.
+// The visible wheels hang on the body pivot rather than on their mounts, so they stay under the
+// body when the pivot swings the car out at the path end.
+void DressWheels(PlayerMove& move, const eng::CarPhysicsParts& physics, eng::GameObject& pivot, const CarLook& look,
+                 PropBuilder& props, float rideHeight) {
+    const std::array<eng::Ref<Wheel>*, 4> slots{&move.wheelFLCollider, &move.wheelFRCollider, &move.wheelBLCollider,
+                                                &move.wheelBRCollider};
+    const std::vector<eng::GameObject*> models = BuildCarWheels(pivot, look, props, -rideHeight);
+    for (size_t i = 0; i < slots.size(); ++i) {
+        auto* wheel = physics.wheels[i]->Owner().AddComponent<Wheel>();
+        wheel->wheel = models[i];
+        *slots[i] = wheel;
+    }
 }
 
 // The car's effects, behind, on and around it (the car faces +Z), by the names the car
@@ -118,7 +115,7 @@ void AddCarColliders(eng::GameObject& car, const PlayerCarContent& content, floa
 void BuildPlayCar(PlaySceneParts& parts) {
     const content::CarsContent& cars = parts.Content().cars;
     const PlayerCarContent& content = cars.player;
-    const CarLook& look = cars.LookOf(content.look);
+    const CarLook& look = cars.LookFor(parts.Race().car.name, content.look);
     const eng::CarPhysicsSettings settings = SettingsOf(content);
     const float rideHeight = settings.RideHeight();
     PropBuilder props(look.materials);
@@ -138,11 +135,7 @@ void BuildPlayCar(PlaySceneParts& parts) {
     player->track_1_end = parts.scene.Find(PlaySceneTrack::STRIP_END);
     auto* move = car->AddComponent<PlayerMove>();
     move->force = content.force;
-    const eng::MaterialHandle rubber = props.Material(look.wheels.material);
-    const std::array<eng::Ref<Wheel>*, 4> slots{&move->wheelFLCollider, &move->wheelFRCollider, &move->wheelBLCollider,
-                                                &move->wheelBRCollider};
-    for (size_t i = 0; i < slots.size(); ++i)
-        *slots[i] = DressWheel(*physics.wheels[i], *pivot, settings, look.wheels, rubber);
+    DressWheels(*move, physics, *pivot, look, props, rideHeight);
     AddEffects(*car, *player, content, props, rideHeight);
     player->wheelPrint = AddWheelPrint(parts.scene, *car, content, settings);
     if (parts.gameManager) parts.gameManager->player = player;

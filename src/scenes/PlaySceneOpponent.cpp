@@ -1,15 +1,11 @@
 #include "scenes/PlaySceneOpponent.h"
 
-#include <memory>
-#include <string>
-
 #include "car/PathFollower.h"
 #include "flow/GameManager.h"
 #include "platform/core/Scene.h"
-#include "platform/fx/MeshBuilder.h"
-#include "platform/fx/MeshRenderer.h"
 #include "platform/path/BezierPath.h"
 #include "race/AiCar.h"
+#include "scenes/CarModel.h"
 #include "scenes/PlayScene.h"
 #include "scenes/PropBuilder.h"
 
@@ -18,21 +14,18 @@ using eng::Vec3;
 namespace scenes {
 namespace {
 
-// The look's parts, and a wheel at each of its places that the opponent spins as it goes.
+// The look's parts, and the wheels that the opponent spins as it goes.
 void BuildBody(eng::Scene& scene, eng::GameObject& opponent, AiCar& ai, const content::CarLook& look) {
     PropBuilder props(look.materials);
     eng::GameObject* body = scene.CreateObject("ai_body", &opponent);
-    props.BuildAll(*body, look.parts, look.floor);
-    const eng::MeshHandle tyre =
-        std::make_shared<const eng::Mesh>(eng::MeshBuilder::Cylinder(look.wheels.radius, look.wheels.width));
-    const eng::MaterialHandle rubber = props.Material(look.wheels.material);
-    int number = 0;
-    for (const Vec3& place : look.wheels.places) {
-        eng::GameObject* wheel = scene.CreateObject("ai_wheel_" + std::to_string(++number), body);
-        wheel->localPosition = place;
-        wheel->AddComponent<eng::MeshRenderer>(tyre, rubber);
-        ai.wheels.emplace_back(wheel);
-    }
+    BuildCarBody(*body, look, props, 0.0f);
+    for (eng::GameObject* wheel : BuildCarWheels(*body, look, props, 0.0f)) ai.wheels.emplace_back(wheel);
+}
+
+// The pacer's own car, else the opponent's look, so that the two cars never look alike.
+const content::CarLook& PacerLook(const content::CarsContent& cars, const PlaySceneRace& race) {
+    if (race.pacer.id == race.car.id) return cars.LookOf(cars.opponent.look);
+    return cars.LookFor(race.pacer.name, cars.opponent.look);
 }
 
 }  // namespace
@@ -54,9 +47,10 @@ void BuildPlayOpponent(PlaySceneParts& parts) {
     follower->endOfPathInstruction = eng::EndOfPath::Stop;
     follower->speed = 0.0f;  // stands at the line until the lights turn green
     auto* ai = opponent->AddComponent<AiCar>();
-    BuildBody(scene, *opponent, *ai, cars.LookOf(cars.opponent.look));
+    const content::CarLook& look = PacerLook(cars, parts.Race());
+    BuildBody(scene, *opponent, *ai, look);
     parts.gameManager->aiSpace = aiSpace;
-    parts.opponentPaint = cars.LookOf(cars.opponent.look).Paint();
+    parts.opponentPaint = look.Paint();
 }
 
 }  // namespace scenes

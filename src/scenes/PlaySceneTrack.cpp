@@ -1,11 +1,14 @@
 #include "scenes/PlaySceneTrack.h"
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Scene.h"
 #include "platform/fx/MeshBuilder.h"
+#include "platform/fx/TextLabel3D.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/PlayScene.h"
+#include "scenes/PropBuilder.h"
 #include "scenes/SceneShapes.h"
 
 namespace scenes {
@@ -82,6 +85,21 @@ void AddDistanceBoards(eng::GameObject& root, const StripContent& strip, int gea
     AddShape(root, "DistanceBoards", Boxes(boards.size, posts), Paint("Boards", boards.colour), Vec3(0.0f));
 }
 
+// Signs counting the metres down to the ramp on the far side of the opponent's lane, facing
+// the cars as they come.
+void AddCountdown(eng::GameObject& root, const StripContent& strip, int gears) {
+    const StripContent::Countdown& countdown = strip.countdown;
+    PropBuilder props(countdown.materials);
+    eng::GameObject* signs = root.CreateChild("Countdown");
+    const float x = -(0.5f * strip.asphalt.width + countdown.outside);
+    for (int metres : strip.CountdownMetres(gears)) {
+        eng::GameObject& sign = props.Build(*signs, countdown.sign);
+        sign.localPosition += Vec3(x, 0.0f, strip.ToEnd(gears) - static_cast<float>(metres));
+        auto* label = sign.FindChild("Metres")->GetComponent<eng::TextLabel3D>();
+        label->text = std::to_string(metres) + " " + label->text;
+    }
+}
+
 // The end of the strip, under a gantry the player can see coming.
 void AddStripEnd(eng::GameObject& root, const StripContent& strip, int gears) {
     const StripContent::Gantry& gantry = strip.gantry;
@@ -104,6 +122,7 @@ void BuildPlayTrack(PlaySceneParts& parts) {
     AddLanes(*root, strip, gears);
     AddStartLine(*root, strip);
     AddDistanceBoards(*root, strip, gears);
+    AddCountdown(*root, strip, gears);
     AddStripEnd(*root, strip, gears);
 }
 

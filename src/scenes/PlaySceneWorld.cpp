@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "platform/core/Scene.h"
+#include "platform/fx/Atmosphere.h"
 #include "platform/fx/DirectionalLight.h"
 #include "platform/fx/Material.h"
 #include "platform/fx/MeshBuilder.h"
@@ -18,6 +19,17 @@ void Sun(eng::Scene& scene, const content::PlaceContent& place) {
     sun->color = place.sunColour;
     sun->intensity = place.sunIntensity;
     sun->ambientColor = place.ambient;
+}
+
+// The sky behind everything, and the fog that hides the far end of the place in its haze.
+void Air(eng::Scene& scene, const content::PlaceContent& place) {
+    auto* air = scene.CreateObject("Atmosphere")->AddComponent<eng::Atmosphere>();
+    air->zenith = place.zenith;
+    air->horizon = place.horizon;
+    air->ground = place.below;
+    air->fogColor = place.fogColour;
+    air->fogStart = place.fogFrom;
+    air->fogEnd = place.fogTo;
 }
 
 // The start line is at the origin and the race runs along +Z; the ground reaches well past
@@ -39,9 +51,11 @@ void Scenery(eng::Scene& scene, const content::PlaceContent& place) {
 }  // namespace
 
 void BuildPlayWorld(PlaySceneParts& parts) {
-    Sun(parts.scene, parts.Content().place);
-    Ground(parts.scene, parts.Content().place);
-    Scenery(parts.scene, parts.Content().place);
+    const content::PlaceContent& place = parts.Place();
+    Air(parts.scene, place);
+    Sun(parts.scene, place);
+    Ground(parts.scene, place);
+    Scenery(parts.scene, place);
 }
 
 }  // namespace scenes

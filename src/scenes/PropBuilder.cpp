@@ -41,8 +41,12 @@ PropBuilder::PropBuilder(const std::vector<content::MaterialLook>& materials) : 
 eng::MaterialHandle PropBuilder::Material(const std::string& name) {
     if (const auto made = materials_.find(name); made != materials_.end()) return made->second;
     const auto look = std::find_if(looks_.begin(), looks_.end(), [&](const auto& m) { return m.name == name; });
-    const eng::Vec4 colour = look == looks_.end() ? eng::Vec4(1.0f) : look->colour;
-    return materials_[name] = std::make_shared<eng::Material>(name, colour);
+    auto material = std::make_shared<eng::Material>(name, eng::Vec4(1.0f));
+    if (look != looks_.end()) {
+        material->color = look->colour;
+        material->emission = look->glow;
+    }
+    return materials_[name] = material;
 }
 
 eng::MeshHandle PropBuilder::Mesh(const content::ShapeLook& shape) {

@@ -59,7 +59,9 @@ void RequireBuildable(const PlaySceneContent& content) {
             FUZZ_REQUIRE(i == 0 || glm::length(surface[i] - surface[i - 1]) >= 0.5f, "anchors stand apart");
         }
     }
-    FUZZ_REQUIRE(!content.cars.LookOf(content.cars.opponent.look).wheels.places.empty(), "the opponent has wheels");
+    for (const auto& look : content.cars.looks)
+        FUZZ_REQUIRE(look.wheels.places.size() == 4, "every car has four wheels");
+    FUZZ_REQUIRE(!content.places.places.empty(), "a race has a place");
 }
 
 }  // namespace

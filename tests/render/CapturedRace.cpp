@@ -13,7 +13,8 @@ namespace rendertest {
 
 using namespace eng;
 
-CapturedRace::CapturedRace(int width, int height) {
+CapturedRace::CapturedRace(int width, int height, int level) {
+    if (level != 1) folder_.Write("data/settings.json", R"({"ints":{"Level":)" + std::to_string(level) + "}}");
     app::RunConfig config;
     config.dataDir = (folder_.Path() / "data").string();
     config.offscreenScreenshots = true;

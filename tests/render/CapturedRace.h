@@ -17,14 +17,14 @@
 namespace rendertest {
 
 // The game as the program builds it for a headless run with screenshots, on a fresh data
-// folder and seed 1. The perfect player joins when Play() is called; a test may press HUD
+// folder (saved at `level` when given) and seed 1. The perfect player joins when Play() is called; a test may press HUD
 // controls beside it, or alone.
 class CapturedRace {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
     static constexpr double RACE_SECONDS = 90.0;
 
-    explicit CapturedRace(int width = 540, int height = 960);
+    explicit CapturedRace(int width = 540, int height = 960, int level = 1);
     CapturedRace(const CapturedRace&) = delete;
     CapturedRace& operator=(const CapturedRace&) = delete;
 

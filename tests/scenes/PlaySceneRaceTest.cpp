@@ -4,8 +4,11 @@
 #include <string>
 
 #include "app/GameProcess.h"
+#include "data/DataCenter.h"
 #include "data/GameData.h"
+#include "platform/store/Resources.h"
 #include "scenes/PlaySceneRace.h"
+#include "scenes/content/PlaySceneContent.h"
 
 namespace {
 
@@ -67,6 +70,30 @@ TEST(PlaySceneRace, ALevelWithoutItsCarRacesTheFirstAndOneCarPacesItself) {
     const PlaySceneRace race = PlaySceneRace::Pick(table, 5);
     EXPECT_EQ(race.car.name, "Only");
     EXPECT_EQ(race.pacer.name, "Only");
+}
+
+// The shipped levels as a player meets them: each car drawn as its own name, a pacer that never
+// looks like the player's car, and the levels spread over three places, each raced in turn.
+TEST(PlaySceneRace, EveryShippedLevelRacesItsOwnCarBesideAnotherInOneOfThreePlaces) {
+    const app::GameProcess process{{.seed = 7}};
+    eng::Resources::SetFolder(SHIFTLINE_SOURCE_ASSETS);
+    const GameData table = DataCenter::ReadTable();
+    const auto content = scenes::content::PlaySceneContent::Load(false);
+    eng::Resources::SetFolder({});
+    const auto& cars = content->cars;
+    std::set<std::string> looks;
+    std::vector<std::string> places;
+    for (const LevelData& level : table.levels) {
+        const PlaySceneRace race = PlaySceneRace::Pick(table, level.id);
+        const std::string& player = cars.LookFor(race.car.name, cars.player.look).name;
+        EXPECT_EQ(player, race.car.name) << "level " << level.id << " draws its car";
+        EXPECT_NE(cars.LookFor(race.pacer.name, cars.opponent.look).name, player) << "level " << level.id;
+        looks.insert(player);
+        const std::string& place = content->places.For(level.id).name;
+        if (places.empty() || places.back() != place) places.push_back(place);
+    }
+    EXPECT_EQ(looks.size(), 12u) << "twelve cars, none drawn twice";
+    EXPECT_EQ(places, (std::vector<std::string>{"day", "dusk", "night"})) << "each place a run of levels";
 }
 
 }  // namespace

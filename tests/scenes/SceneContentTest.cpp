@@ -87,12 +87,18 @@ TEST_P(SceneContentBadEdit, IsRefusedNamingTheFileTheKeyAndTheProblem) {
 INSTANTIATE_TEST_SUITE_P(
     Files, SceneContentBadEdit,
     testing::Values(
-        BadEdit{"place", "/sky/1", 1.5, "sky: channel 1.5 is outside 0 to 1"},
-        BadEdit{"place", "/ground/size", {400}, "ground.size: has 1 numbers, needs 2"},
+        BadEdit{"place", "/places/0/sky/zenith/1", 1.5, "places[0].sky.zenith: 1.5 is outside 0 to 1"},
+        BadEdit{"place", "/places/1/ground/size", {400}, "places[1].ground.size: has 1 numbers, needs 2"},
+        BadEdit{"place", "/places", nlohmann::json::array(), "places: is empty (a race needs a place)"},
+        BadEdit{"place", "/places/2/levels/0", 1, "places: level 1 is named by two places"},
+        BadEdit{"place", "/places/0/fog/from", 900, "places[0].fog.from: 900 is outside 0 to 450"},
+        BadEdit{"place", "/places/2/materials/1/glow", {2, 1, 1}, "places[2].materials[1].glow: 2 is outside 0 to 1"},
         BadEdit{"strip", "/laneWidth", "wide", "laneWidth: expected 32-bit float, found string"},
         BadEdit{"strip", "/toEnd/2", -700, "toEnd: -700 is outside 0.0001 to 20000"},
         BadEdit{"strip", "/toEnd", {700}, "toEnd: has 1 lengths, needs one for each of 1 to 6 gears"},
         BadEdit{"strip", "/boards/spacing", 0.01, "boards.spacing: a step of 0.01 m makes more than 2000 of them"},
+        BadEdit{"strip", "/countdown/sign/children/3/name", "Number",
+                "countdown.sign: has no child \"Metres\" with a label"},
         BadEdit{"cars", "/player/look", "green", "player.look: \"green\" is not one of the looks"},
         BadEdit{"cars", "/player/effects/0/name", "Boom", "player.effects: has no effect \"Bomb\""},
         BadEdit{"cars", "/player/bodyClips/0/name", "run", "player.bodyClips: has no clip \"car_run\""},
@@ -100,8 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "player.bodyClips[0].tracks[0].keys[2]: 0.36 is outside 0.5 to 60"},
         BadEdit{"cars", "/looks/0/parts/0/material", "Chrome",
                 "looks[0].parts[0].material: \"Chrome\" is not one of the file's materials"},
-        BadEdit{
-            "cars", "/looks/1/wheels/places", {{0, 0.36, 1}}, "looks[1].wheels.places: has 1 wheels, needs 4 or none"},
+        BadEdit{"cars", "/looks/1/wheels/places", {{0, 0.36, 1}}, "looks[1].wheels.places: has 1 wheels, needs 4"},
+        BadEdit{"cars", "/looks/1/wheels/rim", "Gold",
+                "looks[1].wheels.rim: \"Gold\" is not one of the look's materials"},
+        BadEdit{"cars", "/opponent/look", "Street Coupe",
+                "opponent.look: \"Street Coupe\" is the player's look too; the two cars must differ"},
         BadEdit{"stunts", "/tracks/2", nullptr, "tracks[2]: expected object, found null"},
         BadEdit{"stunts", "/tracks/0/landing", 40, "tracks[0].landing: anchor 40 has no anchor after it"},
         BadEdit{"stunts",
@@ -162,14 +171,14 @@ TEST(SceneContent, AnotherAssetsFolderIsReadAfreshAndABadRereadKeepsNothingHalfM
     }();
     SceneFolder folder;
     folder.Set("strip", "/toEnd/2", 640);
-    folder.Set("place", "/sky/0", 0.2);
+    folder.Set("place", "/places/0/sky/zenith/0", 0.2);
     EXPECT_EQ(PlaySceneContent::Load(false)->strip.ToEnd(3), 640.0f) << "a new folder is read without being asked";
-    folder.Set("place", "/sky/0", 0.3);
+    folder.Set("place", "/places/0/sky/zenith/0", 0.3);
     folder.Set("stunts", "/tracks", nlohmann::json::array());
     EXPECT_NE(LoadError(true), "no error");
     folder.Write("stunts", Text(std::filesystem::path(SHIFTLINE_SOURCE_ASSETS) / "scenes" / "stunts.json"));
     const auto mended = PlaySceneContent::Load(true);
-    EXPECT_EQ(mended->place.sky.x, 0.3f) << "the place read before the bad stunts file is not lost";
+    EXPECT_EQ(mended->places.places[0].zenith.x, 0.3f) << "the place read before the bad stunts file is not lost";
     EXPECT_NE(mended, shipped);
 }
 

@@ -40,14 +40,21 @@ void RequireLook(const RecordReader& reader, const std::vector<CarLook>& looks, 
 }  // namespace
 
 void CarLook::Wheels::ReadFields(RecordReader& reader) {
-    reader.Field("radius", radius);
+    LengthField(reader, "radius", radius);
     RequireWithin(reader, "radius", radius, 0.0f, 10.0f);
     LengthField(reader, "width", width);
+    rearRadius = radius;
+    rearWidth = width;
+    reader.Object("rear", *this, [](Wheels& wheels, RecordReader& rear) {
+        LengthField(rear, "radius", wheels.rearRadius);
+        RequireWithin(rear, "radius", wheels.rearRadius, 0.0f, 10.0f);
+        LengthField(rear, "width", wheels.rearWidth);
+    });
     reader.Field("material", material, Presence::Required);
-    Vec3ListField(reader, "places", places);
-    if (!places.empty() && places.size() != WHEEL_COUNT)
-        reader.Fail("places", "has " + std::to_string(places.size()) + " wheels, needs 4 or none");
-    if (!places.empty() && !(radius > 0.0f)) reader.Fail("radius", "wheels of their own places need a radius");
+    reader.Field("rim", rim);
+    Vec3ListField(reader, "places", places, Presence::Required);
+    if (places.size() != WHEEL_COUNT)
+        reader.Fail("places", "has " + std::to_string(places.size()) + " wheels, needs 4");
     for (size_t i = 0; i < places.size(); ++i)
         RequireWithin(reader, "places", glm::length(places[i]), 0.0f, MAX_METRES);
 }
@@ -62,6 +69,8 @@ void CarLook::ReadFields(RecordReader& reader) {
     RequireMaterials(reader, "parts", parts, materials);
     if (!Holds(materials, wheels.material))
         reader.Fail("wheels.material", "\"" + wheels.material + "\" is not one of the look's materials");
+    if (!wheels.rim.empty() && !Holds(materials, wheels.rim))
+        reader.Fail("wheels.rim", "\"" + wheels.rim + "\" is not one of the look's materials");
 }
 
 void CarEffectLook::ReadFields(RecordReader& reader) {
@@ -120,9 +129,8 @@ void CarsContent::ReadFields(RecordReader& reader) {
     reader.Object("opponent", opponent, &OpponentContent::ReadFields, Presence::Required);
     RequireLook(reader, looks, "player.look", player.look);
     RequireLook(reader, looks, "opponent.look", opponent.look);
-    if (LookOf(opponent.look).wheels.places.empty())
-        reader.Fail("opponent.look",
-                    "\"" + opponent.look + "\" has no wheel places; the opponent has no physics wheels");
+    if (opponent.look == player.look)
+        reader.Fail("opponent.look", "\"" + opponent.look + "\" is the player's look too; the two cars must differ");
 }
 
 eng::Vec4 CarLook::Paint() const {
@@ -135,6 +143,10 @@ eng::Vec4 CarLook::Paint() const {
 
 const CarLook& CarsContent::LookOf(const std::string& name) const {
     return *std::find_if(looks.begin(), looks.end(), [&](const CarLook& look) { return look.name == name; });
+}
+
+const CarLook& CarsContent::LookFor(const std::string& car, const std::string& fallback) const {
+    return LookOf(Holds(looks, car) ? car : fallback);
 }
 
 }  // namespace scenes::content

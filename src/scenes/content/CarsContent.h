@@ -14,13 +14,16 @@ namespace scenes::content {
 
 // What a car looks like: its materials, the parts of its body and its visible wheels. A part's
 // height is measured from the car's `floor`, metres above the road; x is right and z forward
-// of the car's middle.
+// of the car's middle. The looks are named after the cars of the game data.
 struct CarLook {
     struct Wheels {
-        float radius = 0.0f;  // 0: the physics wheel's radius
+        float radius = 0.0f;  // the front pair; the back pair's are the same unless given
         float width = 0.0f;
+        float rearRadius = 0.0f;
+        float rearWidth = 0.0f;
         std::string material;
-        std::vector<eng::Vec3> places;  // for a car without physics wheels: wheel centres over the road
+        std::string rim;                // the hub's material, none when empty
+        std::vector<eng::Vec3> places;  // centres over the road: front left, front right, back left, back right
         void ReadFields(eng::RecordReader& reader);
     };
 
@@ -45,7 +48,8 @@ struct CarEffectLook {
     void ReadFields(eng::RecordReader& reader);
 };
 
-// The player's car: its look, the tuning it races with, its clips, effects and wheel prints.
+// The player's car: its look (when the car of the level has none of its own), the tuning it races with, its clips,
+// effects and wheel prints.
 struct PlayerCarContent {
     std::string look;
     float mass = 0.0f;            // kg
@@ -64,7 +68,8 @@ struct PlayerCarContent {
     void ReadFields(eng::RecordReader& reader);
 };
 
-// The computer's car, which paces the player down the other lane.
+// The computer's car, which paces the player down the other lane. It drives the look of the
+// pacer's car; `look` when that car is the player's own or has no look.
 struct OpponentContent {
     std::string look;
     float length = 0.0f;  // m, nose to tail: it starts with its nose on the line
@@ -80,6 +85,8 @@ struct CarsContent {
 
     void ReadFields(eng::RecordReader& reader);
     const CarLook& LookOf(const std::string& name) const;  // a name the file was checked to hold
+    // The look named as the car, else the look `fallback` (a name the file was checked to hold).
+    const CarLook& LookFor(const std::string& car, const std::string& fallback) const;
 };
 
 }  // namespace scenes::content

@@ -38,7 +38,7 @@ bool Refresh(Read<T>& cached, const char* name, bool reread) {
 }
 
 struct Cache {
-    Read<PlaceContent> place;
+    Read<PlacesContent> places;
     Read<StripContent> strip;
     Read<CarsContent> cars;
     Read<StuntsContent> stunts;
@@ -50,13 +50,13 @@ struct Cache {
 std::shared_ptr<const PlaySceneContent> PlaySceneContent::Load(bool reread) {
     static Cache cache;
     // A changed file drops the content made before, even when a later file then fails.
-    if (Refresh(cache.place, PLACE, reread)) cache.content.reset();
+    if (Refresh(cache.places, PLACE, reread)) cache.content.reset();
     if (Refresh(cache.strip, STRIP, reread)) cache.content.reset();
     if (Refresh(cache.cars, CARS, reread)) cache.content.reset();
     if (Refresh(cache.stunts, STUNTS, reread)) cache.content.reset();
     if (!cache.content) {
         cache.content = std::make_shared<const PlaySceneContent>(
-            PlaySceneContent{cache.place.record, cache.strip.record, cache.cars.record, cache.stunts.record});
+            PlaySceneContent{cache.places.record, cache.strip.record, cache.cars.record, cache.stunts.record});
     }
     return cache.content;
 }

@@ -17,7 +17,7 @@ struct PlaySceneContent {
     static constexpr const char* CARS = "scenes/cars";
     static constexpr const char* STUNTS = "scenes/stunts";
 
-    PlaceContent place;
+    PlacesContent places;
     StripContent strip;
     CarsContent cars;
     StuntsContent stunts;

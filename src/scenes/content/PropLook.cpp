@@ -61,6 +61,8 @@ void RequirePropMaterials(const RecordReader& reader, const std::string& at, con
 void MaterialLook::ReadFields(RecordReader& reader) {
     reader.Field("name", name, eng::Presence::Required);
     ColourField(reader, "colour", colour, eng::Presence::Required);
+    Vec3Field(reader, "glow", glow);
+    for (int i = 0; i < 3; ++i) RequireWithin(reader, "glow", glow[i], 0.0f, 1.0f);
 }
 
 void ShapeLook::ReadFields(RecordReader& reader) {

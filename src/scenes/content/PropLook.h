@@ -10,10 +10,12 @@ class RecordReader;
 
 namespace scenes::content {
 
-// A flat colour under a name; every shape of a file that names it shares it.
+// A flat colour under a name; every shape of a file that names it shares it. A `glow` is
+// light of its own, [r, g, b] added after lighting, for lamps and lit windows.
 struct MaterialLook {
     std::string name;
     eng::Vec4 colour{1.0f};
+    eng::Vec3 glow{0.0f};
 
     void ReadFields(eng::RecordReader& reader);
 };

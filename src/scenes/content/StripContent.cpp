@@ -60,6 +60,27 @@ void StripContent::Gantry::ReadFields(RecordReader& reader) {
     ColourField(reader, "bannerColour", bannerColour, Presence::Required);
 }
 
+void StripContent::Countdown::ReadFields(RecordReader& reader) {
+    LengthField(reader, "every", every);
+    CountField(reader, "most", most, 0, 20);
+    OffsetField(reader, "clear", clear);
+    OffsetField(reader, "outside", outside);
+    reader.Array("materials", materials, &MaterialLook::ReadFields, Presence::Required);
+    reader.Object("sign", sign, &PropLook::ReadFields, Presence::Required);
+    RequireMaterials(reader, "sign", {sign}, materials);
+    const PropLook* metres = PropLook::Find(sign.children, "Metres");
+    if (!metres || !metres->labelled) reader.Fail("sign", "has no child \"Metres\" with a label");
+}
+
+std::vector<int> StripContent::CountdownMetres(int gears) const {
+    std::vector<int> metres;
+    for (int k = countdown.most; k >= 1; --k) {
+        const float left = static_cast<float>(k) * countdown.every;
+        if (ToEnd(gears) - left >= countdown.clear) metres.push_back(static_cast<int>(left));
+    }
+    return metres;
+}
+
 float StripContent::ToEnd(int gears) const {
     return toEnd[static_cast<size_t>(std::clamp(gears, 1, static_cast<int>(toEnd.size())) - 1)];
 }
@@ -79,6 +100,7 @@ void StripContent::ReadFields(RecordReader& reader) {
     reader.Object("startLine", startLine, &StartLine::ReadFields, Presence::Required);
     reader.Object("boards", boards, &Boards::ReadFields, Presence::Required);
     reader.Object("gantry", gantry, &Gantry::ReadFields, Presence::Required);
+    reader.Object("countdown", countdown, &Countdown::ReadFields, Presence::Required);
     for (int gears = 1; gears <= GameData::MAX_GRADE; ++gears) {
         RequireWithin(reader, "toEnd", ToEnd(gears), LEAST_LENGTH, MAX_METRES);
         RequireWithin(reader, "toEnd", Length(gears), 0.0f, MAX_METRES);

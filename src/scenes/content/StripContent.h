@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/math/Math.h"
+#include "scenes/content/PropLook.h"
 
 namespace eng {
 class RecordReader;
@@ -53,6 +54,20 @@ struct StripContent {
         void ReadFields(eng::RecordReader& reader);
     };
 
+    // Signs beside the opponent's lane that count the metres down to the ramp, for the player to
+    // read in top gear: one every `every` m back from the marker, `most` of them at most and
+    // none within `clear` m of the start line. The sign's child "Metres" carries the label,
+    // whose text is written after the number.
+    struct Countdown {
+        float every = 0.0f;
+        int most = 0;
+        float clear = 0.0f;
+        float outside = 0.0f;  // from the asphalt's edge to a sign's middle
+        std::vector<MaterialLook> materials;
+        PropLook sign;
+        void ReadFields(eng::RecordReader& reader);
+    };
+
     // From the start line to the end-of-strip marker for a car of 1, 2, ... 6 gears.
     std::vector<float> toEnd;
     float runOff = 0.0f;       // strip past the marker
@@ -64,6 +79,7 @@ struct StripContent {
     StartLine startLine;
     Boards boards;
     Gantry gantry;
+    Countdown countdown;
 
     // For a car of `gears` gears (1 to 6).
     float ToEnd(int gears) const;
@@ -72,6 +88,8 @@ struct StripContent {
     float PlayerLaneX() const { return 0.5f * laneWidth; }
     float OpponentLaneX() const { return -0.5f * laneWidth; }
     float PaintY() const { return asphalt.height + 0.5f * paint.height; }  // centre of a painted line
+    // The metres to the ramp that the countdown signs read, nearest the line first.
+    std::vector<int> CountdownMetres(int gears) const;
 
     void ReadFields(eng::RecordReader& reader);
 };
