@@ -3,11 +3,12 @@
 #include "app/ExitStatus.h"
 #include "app/StartupError.h"
 #include "art/GameArt.h"
-#include "platform/core/Log.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioService.h"
+#include "platform/core/Log.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyMap.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WindowService.h"
@@ -19,7 +20,8 @@
 namespace app {
 namespace {
 
-std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settings, const std::filesystem::path& folder) {
+std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settings,
+                                                const std::filesystem::path& folder) {
     return eng::DeviceServices::MakeDesktop(folder, SdkSettings::Social(settings), SdkSettings::Attribution(settings));
 }
 
@@ -43,7 +45,8 @@ std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
 std::filesystem::path DataFolderFor(const RunConfig& config) {
     if (config.dataDir.empty()) return eng::DataFolder::Resolve("");
     if (const std::string problem = eng::DataFolder::Create(config.dataDir); !problem.empty())
-        throw StartupError(EXIT_BAD_COMMAND_LINE, "--data-dir: cannot create folder '" + config.dataDir + "': " + problem);
+        throw StartupError(EXIT_BAD_COMMAND_LINE,
+                           "--data-dir: cannot create folder '" + config.dataDir + "': " + problem);
     return config.dataDir;
 }
 
@@ -87,6 +90,7 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     if (render) {
         s.render = &engine.AddService(std::move(render));
         s.render->ConnectInput(*s.input);
+        s.render->SetKeyMap(eng::KeyMap::FromSettings(*s.settings));
     }
     return s;
 }

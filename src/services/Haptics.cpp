@@ -5,6 +5,7 @@
 #include "flow/Names.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceServices.h"
+#include "platform/input/GameControllers.h"
 #include "platform/store/SettingsStore.h"
 
 namespace {
@@ -33,6 +34,8 @@ void Haptics::Feedback(float intensity) { Feedback(IntensityFor(intensity)); }
 void Haptics::Feedback(HapticIntensity hapticIntensity) {
     if (eng::SettingsStore::Current().GetInt(G::HAPTICS, 1) == 0) return;
     SetVibratorAndroid(static_cast<int>(hapticIntensity));
+    // A controller in the player's hands feels the pulse the phone would give.
+    eng::GameControllers::Rumble(static_cast<int>(hapticIntensity));
 }
 
 void Haptics::SetVibratorAndroid(int intensityLevel) {

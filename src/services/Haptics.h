@@ -4,7 +4,8 @@
 #include "platform/device/AndroidBridge.h"
 #include "services/HapticIntensity.h"
 
-// Short vibration pulses through the view the game is drawn in, obeying the "Haptics" switch.
+// Short vibration pulses through the view the game is drawn in, and a rumble of every game
+// controller in use, obeying the "Haptics" switch.
 // The Android handles are fetched once, on the first pulse that passes the switch.
 class Haptics {
 public:

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include "platform/input/Input.h"
-#include "platform/input/KeyboardShortcuts.h"
 
 namespace eng {
 namespace {
@@ -23,7 +22,8 @@ bool SdlInputSource::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                pending_.push_back({InputEvent::Mouse(InputEventKind::MouseMove, MousePoint(event.motion.x, event.motion.y))});
+                pending_.push_back(
+                    {InputEvent::Mouse(InputEventKind::MouseMove, MousePoint(event.motion.x, event.motion.y))});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -56,8 +56,9 @@ void SdlInputSource::HandleFinger(const SDL_Event& event) {
 
 void SdlInputSource::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
-    std::vector<std::string> controls = ShortcutControls(SDL_GetKeyName(event.key.keysym.sym));
-    if (!controls.empty()) pending_.push_back({InputEvent::TapOn(TapRequest{std::move(controls), std::nullopt, false})});
+    std::vector<std::string> controls = keys_.Controls(SDL_GetKeyName(event.key.keysym.sym));
+    if (!controls.empty())
+        pending_.push_back({InputEvent::TapOn(TapRequest{std::move(controls), std::nullopt, false})});
 }
 
 int SdlInputSource::FingerSlot(int64_t touchId, int64_t sdlFingerId) {

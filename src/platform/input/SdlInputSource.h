@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/input/InputSource.h"
+#include "platform/input/KeyMap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -22,6 +23,9 @@ class SdlInputSource : public InputSource {
 public:
     // With a window, each Poll also keeps the Input service's screen size at the window's size.
     explicit SdlInputSource(SDL_Window* window = nullptr) : window_(window) {}
+
+    // The keys the player chose (the keys out of the box until then).
+    void SetKeyMap(KeyMap keys) { keys_ = std::move(keys); }
 
     // Returns whether the event is one this source takes (mouse, finger or keyboard).
     bool HandleEvent(const SDL_Event& event);
@@ -44,6 +48,7 @@ private:
     void FreeFinger(int slot) { fingers_[static_cast<size_t>(slot)].used = false; }
 
     SDL_Window* window_;
+    KeyMap keys_;
     std::vector<Pending> pending_;
     std::vector<Finger> fingers_;
 };

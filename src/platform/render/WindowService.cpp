@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/input/GameControllers.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
 #include "platform/ui/Canvas.h"
@@ -48,7 +49,12 @@ void WindowService::ConnectInput(Input& input) {
     if (input_) return;  // a second source would see every event twice
     input_ = &input;
     source_ = &input.EmplaceSource<SdlInputSource>(window_->Handle());
+    controllers_ = &input.EmplaceSource<GameControllers>();
     ApplyScreenSize();
+}
+
+void WindowService::SetKeyMap(KeyMap keys) {
+    if (source_) source_->SetKeyMap(std::move(keys));
 }
 
 void WindowService::SampleInput() {
@@ -59,6 +65,7 @@ void WindowService::SampleInput() {
 
 void WindowService::HandleEvent(const SDL_Event& event) {
     if (source_ && source_->HandleEvent(event)) return;
+    if (controllers_ && controllers_->HandleEvent(event)) return;
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_APP_WILLENTERBACKGROUND) goingToBackground_ = true;
 }

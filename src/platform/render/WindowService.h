@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/input/KeyMap.h"
 #include "platform/render/FatalMessage.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneAdapter.h"
@@ -12,6 +13,7 @@ union SDL_Event;
 
 namespace eng {
 
+class GameControllers;
 class Input;
 class SdlInputSource;
 
@@ -32,8 +34,8 @@ struct WindowConfig {
 // renderer (fonts, shaders, the picture atlas).
 enum class WindowFailure { None, Window, Renderer };
 
-// Window mode as an engine service. In the input slot it pumps the window's events: pointer
-// and key events go to the connected SdlInputSource, a quit request raises QuitRequested(),
+// Window mode as an engine service. In the input slot it pumps the window's events: pointer,
+// key and controller events go to the connected sources, a quit request raises QuitRequested(),
 // and the window's size becomes the screen size of Input and of every canvas. In the render
 // slot it fills the frame from the scenes (SceneAdapter), draws it, writes a requested
 // screenshot and presents.
@@ -60,9 +62,12 @@ public:
     WindowService(std::unique_ptr<Window> window, std::unique_ptr<Renderer> renderer, const WindowConfig& config);
     ~WindowService() override;
 
-    // Adds an SdlInputSource for this window to input; the window's pointer and keys then
-    // reach the game. Later calls change nothing.
+    // Adds an SdlInputSource for this window and the game controllers to input; the window's
+    // pointer and keys and the controllers' buttons then reach the game. Later calls change
+    // nothing.
     void ConnectInput(Input& input);
+    // The keys the player chose, for the connected input.
+    void SetKeyMap(KeyMap keys);
 
     void SampleInput() override;
     void Render() override;
@@ -103,6 +108,7 @@ private:
     FrameDesc frame_;
     Input* input_ = nullptr;
     SdlInputSource* source_ = nullptr;
+    GameControllers* controllers_ = nullptr;
     bool quitRequested_ = false;
     bool goingToBackground_ = false;
     bool captureRequested_ = false;

@@ -35,9 +35,7 @@ std::filesystem::path FreeBadName(const std::filesystem::path& file) {
 }
 
 // The shortest decimal that reads back as `value`, so 0.1f is saved as 0.1.
-double ShortestDecimal(float value) {
-    return std::strtod(ShortestText(value).c_str(), nullptr);
-}
+double ShortestDecimal(float value) { return std::strtod(ShortestText(value).c_str(), nullptr); }
 
 std::optional<std::string> AsText(const json& value) {
     if (!value.is_string()) return std::nullopt;
@@ -57,7 +55,8 @@ template <class T, class Convert>
 void ReadMap(const std::string& name, const json& map, std::map<std::string, T>& out, Convert convert,
              std::vector<Unreadable>& unreadable) {
     if (!map.is_object()) {
-        unreadable.push_back({name, "", json_values::Dump(map), "is " + json_values::Describe(map) + ", not an object"});
+        unreadable.push_back(
+            {name, "", json_values::Dump(map), "is " + json_values::Describe(map) + ", not an object"});
         return;
     }
     for (const auto& [key, value] : map.items()) {
@@ -188,6 +187,13 @@ float SettingsStore::GetFloat(const std::string& key, float defaultValue) const 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto found = texts_.find(key);
     return found == texts_.end() ? defaultValue : found->second;
+}
+
+std::map<std::string, std::string> SettingsStore::TextsWithPrefix(const std::string& prefix) const {
+    std::map<std::string, std::string> found;
+    for (auto it = texts_.lower_bound(prefix); it != texts_.end() && it->first.starts_with(prefix); ++it)
+        found.insert(*it);
+    return found;
 }
 
 void SettingsStore::SetInt(const std::string& key, int32_t value) {

@@ -48,6 +48,8 @@ public:
     int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Every text key starting with `prefix`, with its text.
+    std::map<std::string, std::string> TextsWithPrefix(const std::string& prefix) const;
 
     void SetInt(const std::string& key, int32_t value);
     // A value that is not finite cannot be written as JSON: it is refused with a log line.

@@ -35,5 +35,25 @@ TEST(KeyboardShortcut, TapsTheControlLikeAFinger) {
     SDL_Quit();
 }
 
+TEST(KeyboardShortcut, ARemappedKeyTapsItsNewControlAndTheOldKeyNothing) {
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) SKIP_OR_FAIL() << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    {
+        UiTestScene s;
+        std::vector<std::string> problems;
+        s.input.EmplaceSource<SdlInputSource>().SetKeyMap(KeyMap::Remapped({{"nitro", "Left Shift"}}, problems));
+        int nitro = 0;
+        s.AddButton(s.Root(), "nitro", UiTestScene::At(Vec2(800.0f, 300.0f)))->AddListener([&] { ++nitro; });
+
+        PushKey(SDLK_SPACE);
+        s.Frames(5);
+        EXPECT_EQ(nitro, 0);
+        PushKey(SDLK_LSHIFT);
+        s.Frames(5);
+        EXPECT_EQ(nitro, 1);
+    }
+    SDL_Quit();
+}
+
 }  // namespace
 }  // namespace eng::test
