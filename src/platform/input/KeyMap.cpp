@@ -24,7 +24,10 @@ const std::vector<Action>& Actions() {
         };
         for (int gear = 1; gear <= 6; ++gear) {
             const std::string digit = std::to_string(gear);
-            list.push_back({"gear" + digit, {"gear" + digit}, digit + "|Keypad " + digit});
+            std::string keys = digit;
+            keys += "|Keypad ";
+            keys += digit;
+            list.push_back({"gear" + digit, {"gear" + digit}, keys});
         }
         list.push_back({"nitro", {"nitro"}, "Space"});
         list.push_back({"double", {"double"}, "D"});
