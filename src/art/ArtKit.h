@@ -57,5 +57,6 @@ void PaintGaugeArt(ArtBook& book);
 void PaintIconArt(ArtBook& book);
 void PaintPopupArt(ArtBook& book);
 void PaintControlArt(ArtBook& book);
+void PaintAccessArt(ArtBook& book);
 
 }  // namespace art

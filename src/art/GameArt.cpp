@@ -5,7 +5,7 @@
 namespace art {
 
 std::vector<eng::PaintArt> GameArt() {
-    return {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt, PaintControlArt};
+    return {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt, PaintControlArt, PaintAccessArt};
 }
 
 }  // namespace art

@@ -11,6 +11,7 @@
 #include "platform/fx/Camera.h"
 #include "platform/fx/PostProcessVolume.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "services/AccessOptions.h"
 
 using eng::Vec3;
 
@@ -69,7 +70,7 @@ void CameraManage::Update() {
     if (Reach::InPhase(GamePhase::Perform)) FadeOccludingTrack();
     if (isCoroutine) {
         nitrogenTime -= eng::Time::DeltaTime();
-        SetLensDistortion(nitrogenTime2 * NITRO_LENS_DISTORTION);
+        SetLensDistortion(nitrogenTime2 * NITRO_LENS_DISTORTION * AccessOptions::MotionScale(0.0f));
     }
 }
 
@@ -93,7 +94,9 @@ void CameraManage::ShakeCarBody() {
     if (!carSpace) return;
     const float sideways = eng::Random::Range(-CAR_SHAKE, CAR_SHAKE);
     const float upwards = eng::Random::Range(-CAR_SHAKE, CAR_SHAKE);
-    carSpace->localPosition = Vec3(1.0f, 0.0f, 0.0f) * sideways + Vec3(0.0f, 1.0f, 0.0f) * upwards;
+    // Drawn with reduced motion too, so the race after it takes the same random numbers.
+    carSpace->localPosition =
+        (Vec3(1.0f, 0.0f, 0.0f) * sideways + Vec3(0.0f, 1.0f, 0.0f) * upwards) * AccessOptions::MotionScale(0.0f);
 }
 
 void CameraManage::PullBack() {
@@ -124,7 +127,8 @@ void CameraManage::CameraDOShakePosition() {
     eng::GameObject* pulse = PulseNode();
     eng::GameObject* shake = pulse ? pulse->Parent() : nullptr;
     if (!shake) return;
-    eng::Tween::ShakePosition(shake, LONG_SHAKE_SECONDS, LONG_SHAKE_STRENGTH, 1, LONG_SHAKE_RANDOMNESS, false);
+    eng::Tween::ShakePosition(shake, LONG_SHAKE_SECONDS, LONG_SHAKE_STRENGTH, 1, LONG_SHAKE_RANDOMNESS, false,
+                              AccessOptions::MotionScale(0.0f));
 }
 
 eng::Routine CameraManage::GameStartMirrorMovement() {
@@ -243,10 +247,12 @@ void CameraManage::SetLensDistortion(float intensity) {
 void CameraManage::SetZoom(const Vec3& back, float progress) {
     eng::GameObject* pulse = PulseNode();
     if (!pulse) return;
-    pulse->localPosition = eng::LerpVector(Vec3(0.0f), back, progress);
-    cameraMain->fieldOfView = eng::LerpFloat(REST_FIELD_OF_VIEW, NITRO_FIELD_OF_VIEW, progress);
+    const float gentle = progress * AccessOptions::MotionScale(AccessOptions::GENTLE_ZOOM);
+    pulse->localPosition = eng::LerpVector(Vec3(0.0f), back, gentle);
+    cameraMain->fieldOfView = eng::LerpFloat(REST_FIELD_OF_VIEW, NITRO_FIELD_OF_VIEW, gentle);
 }
 
 void CameraManage::SetPulse(float progress) {
-    if (eng::GameObject* pulse = PulseNode()) pulse->localPosition = eng::LerpVector(cameraPos1, cameraPos2, progress);
+    const float gentle = progress * AccessOptions::MotionScale(AccessOptions::GENTLE_ZOOM);
+    if (eng::GameObject* pulse = PulseNode()) pulse->localPosition = eng::LerpVector(cameraPos1, cameraPos2, gentle);
 }

@@ -40,6 +40,12 @@ public:
     static constexpr float TREMBLE_BLEND = 0.05f;       // per frame
     static constexpr float TREMBLE_MIN = -0.5f;
     static constexpr float TREMBLE_MAX = 1.8f;
+    // With reduced motion the needle at the lights sways slowly by a few degrees round a fixed
+    // rev, instead of trembling across the dial.
+    static constexpr float CALM_TREMBLE_ANGLE = 30.0f;  // degrees
+    static constexpr float CALM_TREMBLE_SWING = 3.0f;   // degrees either side
+    static constexpr float CALM_TREMBLE_HZ = 1.5f;
+    static constexpr float CALM_RED_ALPHA = 0.65f;  // the overheat glow, steady
     static constexpr float HEAT_SHOWN_ABOVE = 0.01f;
     static constexpr float HEAT_RAMP_START = 0.4f;
     static constexpr float HEAT_RAMP_SLOPE = 1.7f;
@@ -130,5 +136,4 @@ private:
     eng::Vec3 ChargeTarget(int num) const;
 
     float playerProgress_ = 0.0f;
-
 };

@@ -3,6 +3,8 @@
 #include "hud/GearGradePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "car/PathFollower.h"
 #include "car/Player.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/AccessOptions.h"
 
 namespace {
 constexpr float NEEDLE_END_STOP = 90.0f;
@@ -67,7 +70,14 @@ void GearGradePanel::TurnNeedleToward(const eng::Quat& target, float fraction) {
 void GearGradePanel::Tremble() {
     const PlayerMove* move = Reach::GearModel();
     if (!move || !pointer || move->carCurGrade == CarCurGrade::Grade_0) return;
+    // Drawn with reduced motion too, so the race after it takes the same random numbers.
     const float r = eng::Random::Range(TREMBLE_MIN, TREMBLE_MAX);
+    if (AccessOptions::ReducedMotion()) {
+        const float swing =
+            std::sin(CALM_TREMBLE_HZ * 2.0f * std::numbers::pi_v<float> * static_cast<float>(eng::Time::Now()));
+        TurnNeedleToward(eng::Euler(0.0f, 0.0f, CALM_TREMBLE_ANGLE + CALM_TREMBLE_SWING * swing), TREMBLE_BLEND);
+        return;
+    }
     TurnNeedleToward(glm::normalize(eng::Quat(1.0f, 0.0f, 0.0f, r)), TREMBLE_BLEND);
 }
 
@@ -138,6 +148,11 @@ void GearGradePanel::SetOverHeater(float value, bool isShowFx) {
 void GearGradePanel::ShowRedBg() {
     if (!redBg) return;
     redBg->Owner().SetActive(true);
+    // With reduced motion the warning glows steadily instead of flashing.
+    if (AccessOptions::ReducedMotion()) {
+        redBg->SetColor(eng::Vec4(1.0f, 1.0f, 1.0f, CALM_RED_ALPHA));
+        return;
+    }
     StartRoutine(RedBgTwinkle(), "RedBgTwinkle");
 }
 

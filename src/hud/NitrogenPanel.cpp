@@ -19,6 +19,7 @@
 #include "platform/fx/PostProcessVolume.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "services/AccessOptions.h"
 
 namespace {
 const std::string HIDE_TAIL = "HideTail";
@@ -93,7 +94,7 @@ void NitrogenPanel::ClickNitrogen() {
     const bool spent = SpendNewestCharge();
     const int left = Reach::GearModel() ? Reach::GearModel()->nitrogenNum : 0;
     eng::Trace::Emit("nitro", {{"charges", eng::TraceInt(left)}, {"fired", eng::TraceBool(spent)}});
-    if (chromaticAberration) chromaticAberration->intensity = ABERRATION_PER_PULSE;
+    SetAberration(1.0f);
     StartRoutine(DownInterp(), DOWN_INTERP);
     if (CameraManage* camera = Reach::ChaseCamera()) camera->NitrogenCamera();
 }
@@ -138,7 +139,8 @@ void NitrogenPanel::HideNitrogenGoodsPanel() {
 }
 
 void NitrogenPanel::SetAberration(float pulse) {
-    if (chromaticAberration) chromaticAberration->intensity = ABERRATION_PER_PULSE * pulse;
+    if (chromaticAberration)
+        chromaticAberration->intensity = ABERRATION_PER_PULSE * pulse * AccessOptions::MotionScale(0.0f);
 }
 
 // Grows once, one physics step at a time, to just above VIGNETTE_OPEN, and stays there.

@@ -3,6 +3,7 @@
 #include "flow/Names.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
+#include "services/AccessOptions.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ void Flip(bool& state, const char* key) {
 void SettingsUI::Start() {
     audioOn = LoadSwitch(G::AUDIO, audioSwitch);
     hapticsOn = LoadSwitch(G::HAPTICS, hapticsSwitch);
+    for (const Option& option : options)
+        if (option.view) option.view->Show(AccessOptions::IsOn(option.key));
 }
 
 void SettingsUI::Show() { Owner().SetActive(true); }
@@ -34,3 +37,7 @@ void SettingsUI::Hide() { Owner().SetActive(false); }
 void SettingsUI::ToggleAudio() { Flip(audioOn, G::AUDIO); }
 
 void SettingsUI::ToggleHaptics() { Flip(hapticsOn, G::HAPTICS); }
+
+void SettingsUI::ToggleOption(const char* key) {
+    eng::SettingsStore::Current().SetInt(key, AccessOptions::IsOn(key) ? 0 : 1);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "hud/Switch.h"
 #include "platform/core/Component.h"
 
@@ -8,10 +10,19 @@
 // the switches in line with what is stored.
 //
 // The toggles only write the store; each switch button runs its Switch::Toggle too.
+//
+// Below them, the switches of the options in AccessOptions, each kept under its own key, off
+// until stored 1; they are brought in line without a click.
 class SettingsUI : public eng::Component {
 public:
+    struct Option {
+        const char* key = nullptr;
+        eng::Ref<Switch> view;
+    };
+
     eng::Ref<Switch> audioSwitch;
     eng::Ref<Switch> hapticsSwitch;
+    std::vector<Option> options;
 
     void Start() override;
 
@@ -19,6 +30,8 @@ public:
     void Hide();
     void ToggleAudio();
     void ToggleHaptics();
+    // Stores 1 or 0 under the option's key, the other way from what it holds.
+    void ToggleOption(const char* key);
 
 private:
     bool audioOn = true;

@@ -7,6 +7,10 @@ void Switch::Awake() { img = GetComponent<eng::Image>(); }
 
 void Switch::Toggle() {
     AudioManager::TapIfPresent();
-    IsOn = !IsOn;
+    Show(!IsOn);
+}
+
+void Switch::Show(bool on) {
+    IsOn = on;
     if (img) img->sprite = IsOn ? spOn : spOff;
 }

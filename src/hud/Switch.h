@@ -15,6 +15,8 @@ public:
 
     // Click sound, flips IsOn and shows the matching picture.
     void Toggle();
+    // Takes a state without a sound: an option brought in line with what is stored.
+    void Show(bool on);
 
 private:
     eng::Ref<eng::Image> img;

@@ -24,6 +24,7 @@ const std::vector<std::string>& HudControlNames() {
         "settings_close",
         "sound",
         "haptics",
+        "reduced_motion",
         // The developer panel (--dev).
         "dev_fly_money",
         "dev_toast",

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "flow/GameManager.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/PlayScene.h"
+#include "services/AccessOptions.h"
 
 namespace scenes {
 namespace {
@@ -40,6 +42,10 @@ const Vec4 DIM{0.0f, 0.0f, 0.0f, 0.62f};
 const Vec2 LEFT{0.0f, 0.5f};
 const Vec2 RIGHT{1.0f, 0.5f};
 const Vec2 BOTTOM_LEFT{0.0f, 0.0f};
+constexpr float FIRST_ROW_TOP = -190.0f;  // below the title
+constexpr float ROW_HEIGHT = 150.0f;
+constexpr float ROW_GAP = 30.0f;
+constexpr float WINDOW_FOOT = 80.0f;  // below the last row
 
 // Pinned to one point of the parent, the element's own matching point sitting there.
 RectLayout Pinned(Vec2 anchor, Vec2 position, Vec2 size) { return RectLayout{anchor, anchor, anchor, position, size}; }
@@ -55,22 +61,59 @@ Button* IconButton(GameObject& parent, const std::string& control, const RectLay
 }
 
 // One row of the settings window: icon, caption and a switch whose press runs the switch
-// first and then the panel's toggle, so the click of turning sound off is still heard.
-Switch* SwitchRow(GameObject& window, SettingsUI& settings, void (SettingsUI::*toggle)(), float top,
-                  const char* icon, const std::string& caption, const std::string& control) {
+// first and then the panel's toggle (bound by the caller), so the click of turning sound off
+// is still heard.
+Switch* SwitchRow(GameObject& window, float top, const char* icon, const std::string& caption,
+                  const std::string& control) {
     eng::Scene& scene = SceneOf(window);
-    GameObject* row = hud::Element(scene, caption + "Row", &window, hud::TopCenter(Vec2(0.0f, top), Vec2(760.0f, 180.0f)));
+    GameObject* row =
+        hud::Element(scene, caption + "Row", &window, hud::TopCenter(Vec2(0.0f, top), Vec2(760.0f, ROW_HEIGHT)));
     AddImage(scene, "Icon", row, Pinned(LEFT, Vec2(0.0f), Vec2(112.0f)), icon);
     AddText(scene, "Caption", row, Pinned(LEFT, Vec2(150.0f, 0.0f), Vec2(380.0f, 100.0f)), caption, 56.0f, INK)
         ->horizontalAlignment = eng::HorizontalAlignment::Left;
-    Button* button = AddButton(scene, control, row, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on", "",
-                               0.0f, control);
+    Button* button =
+        AddButton(scene, control, row, Pinned(RIGHT, Vec2(0.0f), Vec2(220.0f, 110.0f)), "switch_on", "", 0.0f, control);
     auto* view = button->Owner().AddComponent<Switch>();
     view->spOn.name = "switch_on";
     view->spOff.name = "switch_off";
     button->AddListener(view, &Switch::Toggle);
-    button->AddListener(&settings, toggle);
     return view;
+}
+
+// The rows of the settings window, top down: sound and vibration with their own toggles and
+// switches, then the options for more players, each toggled under its key.
+struct SettingsRow {
+    const char* icon;
+    const char* caption;
+    const char* control;
+    void (SettingsUI::*toggle)();
+    eng::Ref<Switch> SettingsUI::*view;
+    const char* option;
+};
+const SettingsRow SETTINGS_ROWS[] = {
+    {"icon_sound", "Sound", "sound", &SettingsUI::ToggleAudio, &SettingsUI::audioSwitch, nullptr},
+    {"icon_haptics", "Vibration", "haptics", &SettingsUI::ToggleHaptics, &SettingsUI::hapticsSwitch, nullptr},
+    {"icon_motion", "Reduced motion", "reduced_motion", nullptr, nullptr, AccessOptions::REDUCED_MOTION},
+};
+
+void BuildSettingsRows(GameObject& window, SettingsUI& settings) {
+    float top = FIRST_ROW_TOP;
+    for (const SettingsRow& row : SETTINGS_ROWS) {
+        if (top != FIRST_ROW_TOP)
+            AddImage(SceneOf(window), "Divider", &window,
+                     hud::TopCenter(Vec2(0.0f, top + ROW_GAP * 0.5f), Vec2(760.0f, 4.0f)), "",
+                     Vec4(INK.x, INK.y, INK.z, 0.12f));
+        Switch* view = SwitchRow(window, top, row.icon, row.caption, row.control);
+        Button* button = view->GetComponent<Button>();
+        if (row.toggle) {
+            button->AddListener(&settings, row.toggle);
+            settings.*row.view = view;
+        } else {
+            button->AddListener(&settings, &SettingsUI::ToggleOption, row.option);
+            settings.options.push_back({row.option, view});
+        }
+        top -= ROW_HEIGHT + ROW_GAP;
+    }
 }
 
 // A test control of the developer panel and what it calls.
@@ -94,8 +137,9 @@ public:
         const float width = (ROW_WIDTH - GAP * (count - 1.0f)) / count;
         float x = 0.5f * (width - ROW_WIDTH);
         for (const DevButton& b : buttons) {
-            b.bind(*AddButton(SceneOf(panel_), b.control, &panel_, hud::TopCenter(Vec2(x, top_), Vec2(width, ROW_HEIGHT)),
-                              "button_purple", b.caption, 32.0f, b.control));
+            b.bind(*AddButton(SceneOf(panel_), b.control, &panel_,
+                              hud::TopCenter(Vec2(x, top_), Vec2(width, ROW_HEIGHT)), "button_purple", b.caption, 32.0f,
+                              b.control));
             x += width + GAP;
         }
         top_ -= ROW_HEIGHT + GAP;
@@ -111,7 +155,8 @@ private:
 
 // One pulse button per haptic level.
 DevButton Pulse(PlayUI* ui, const char* caption, const char* control, float intensity) {
-    return {caption, control, [ui, intensity](Button& b) { b.AddListener(ui, &PlayUI::TestHapticsFeedback, intensity); }};
+    return {caption, control,
+            [ui, intensity](Button& b) { b.AddListener(ui, &PlayUI::TestHapticsFeedback, intensity); }};
 }
 
 // Test controls at the left edge, over the race, for --dev runs.
@@ -120,14 +165,16 @@ void BuildDevPanel(PlaySceneParts& parts, RockerPanel* rocker) {
     GameObject& panel = AddImage(parts.scene, "DevPanel", parts.canvas,
                                  Pinned(LEFT, Vec2(20.0f, 120.0f), Vec2(DevColumn::WIDTH, DevColumn::HEIGHT)), "panel")
                             ->Owner();
-    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(DevColumn::ROW_WIDTH, 56.0f)), "DEV", 40.0f);
+    AddText(parts.scene, "Title", &panel, hud::TopCenter(Vec2(0.0f, -20.0f), Vec2(DevColumn::ROW_WIDTH, 56.0f)), "DEV",
+            40.0f);
     DevColumn column(panel);
     column.Row({{"Fly money", "dev_fly_money", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestFlyMoney); }}});
     column.Row({{"Toast", "dev_toast", [ui](Button& b) { b.AddListener(ui, &PlayUI::TestToast); }}});
     column.Row({Pulse(ui, "Light", "dev_haptics_light", 0.2f), Pulse(ui, "Mid", "dev_haptics_medium", 0.5f),
                 Pulse(ui, "Heavy", "dev_haptics_heavy", 1.0f)});
-    column.Row({{"Stick on", "dev_rocker_show", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::ShowRocker); }},
-                {"Stick off", "dev_rocker_hide", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::HideRocker); }}});
+    column.Row(
+        {{"Stick on", "dev_rocker_show", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::ShowRocker); }},
+         {"Stick off", "dev_rocker_hide", [rocker](Button& b) { b.AddListener(rocker, &RockerPanel::HideRocker); }}});
     panel.SetActive(DevPanel::enabled);
 }
 
@@ -148,17 +195,15 @@ SettingsUI* BuildSettingsPanel(GameObject& canvas) {
     GameObject& root = backdrop->Owner();
     auto* settings = root.AddComponent<SettingsUI>();
 
+    const float rows = static_cast<float>(std::size(SETTINGS_ROWS));
+    const float height = -FIRST_ROW_TOP + rows * ROW_HEIGHT + (rows - 1.0f) * ROW_GAP + WINDOW_FOOT;
     GameObject* window =
-        &AddImage(scene, "Window", &root, hud::Centered(Vec2(0.0f, 40.0f), Vec2(880.0f, 720.0f)), "panel_light")->Owner();
+        &AddImage(scene, "Window", &root, hud::Centered(Vec2(0.0f, 40.0f), Vec2(880.0f, height)), "panel_light")
+             ->Owner();
     AddText(scene, "Title", window, hud::TopCenter(Vec2(0.0f, -50.0f), Vec2(600.0f, 100.0f)), "SETTINGS", 72.0f, INK);
     IconButton(*window, "settings_close", hud::TopRight(Vec2(-30.0f), Vec2(110.0f)), "button_round_red", "icon_close")
         ->AddListener(settings, &SettingsUI::Hide);
-    settings->audioSwitch =
-        SwitchRow(*window, *settings, &SettingsUI::ToggleAudio, -200.0f, "icon_sound", "Sound", "sound");
-    AddImage(scene, "Divider", window, hud::TopCenter(Vec2(0.0f, -408.0f), Vec2(760.0f, 4.0f)), "",
-             Vec4(INK.x, INK.y, INK.z, 0.12f));
-    settings->hapticsSwitch =
-        SwitchRow(*window, *settings, &SettingsUI::ToggleHaptics, -440.0f, "icon_haptics", "Vibration", "haptics");
+    BuildSettingsRows(*window, *settings);
     root.SetActive(false);
     return settings;
 }

@@ -13,7 +13,8 @@ struct PlaySceneParts;
 
 // The play scene's settings corner, built under the canvas after the rest of the HUD so it is
 // drawn over it: the virtual stick, the developer panel (shown with --dev, see DevPanel), the
-// settings panel with its sound and vibration switches, wired to GameManager::settingsUI, and
+// settings panel with its sound and vibration switches and the switches of the options for more
+// players (AccessOptions), wired to GameManager::settingsUI, and
 // the toast view. The settings button itself belongs to the top bar.
 //
 // Pictures, by name, in canvas units. From the shared art: "panel_light" (settings window),
@@ -23,13 +24,14 @@ struct PlaySceneParts;
 //   "switch_off"    switch, 220 x 110: grey track, white knob on the left
 //   "icon_sound"    speaker with sound waves, 112 x 112, in the style of "icon_settings"
 //   "icon_haptics"  phone with vibration marks, 112 x 112, in the style of "icon_settings"
+//   "icon_motion"   a wave over a flat line (reduced motion), the same style
 //   "stick_base"    translucent ring of the stick, 200 x 200
 //   "stick_knob"    the stick's knob, 100 x 100
 void BuildPlaySettings(PlaySceneParts& parts);
 
 // The pieces, each under `canvas`:
 // the full-screen settings panel, hidden; its close control is "settings_close", the switches
-// "sound" and "haptics";
+// "sound", "haptics" and "reduced_motion";
 SettingsUI* BuildSettingsPanel(eng::GameObject& canvas);
 // the object "Toast", hidden and transparent, catching no presses;
 Toast* BuildToast(eng::GameObject& canvas);

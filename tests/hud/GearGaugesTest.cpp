@@ -63,6 +63,35 @@ TEST(GearGauges, NeedleTremblesAtTheLightsOnlyInGear) {
     EXPECT_LT(lowest, 80.0f) << "in gear it trembles away from its rest";
 }
 
+TEST(GearGauges, WithReducedMotionTheNeedleSwaysByAFewDegreesOnly) {
+    HudWorld world;
+    world.Store().SetInt("ReducedMotion", 1);
+    world.game->gp = GamePhase::Start;
+    world.Engage(1);
+    world.Frames(240);  // long enough to settle from its rest
+    float lowest = 180.0f;
+    float highest = -180.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        world.Frame();
+        lowest = std::min(lowest, world.NeedleAngle());
+        highest = std::max(highest, world.NeedleAngle());
+    }
+    EXPECT_LT(highest - lowest, 6.0f) << "a sway of a few degrees";
+    EXPECT_GT(highest - lowest, 0.5f) << "but still alive";
+}
+
+TEST(GearGauges, WithReducedMotionTheWarningGlowsWithoutTwinkling) {
+    HudWorld world;
+    world.Store().SetInt("ReducedMotion", 1);
+    GearGradePanel& gears = *world.gears;
+    for (int frame = 0; frame < 90; ++frame) {
+        gears.SetOverHeater(0.5f, true);
+        world.Frame();
+        ASSERT_TRUE(gears.redBg->Owner().ActiveSelf());
+        ASSERT_FLOAT_EQ(gears.redBg->Color().w, 0.65f) << "frame " << frame;
+    }
+}
+
 TEST(GearGauges, SpeedReadoutIsTruncated) {
     const std::pair<float, const char*> cases[] = {
         {99.9f, "99"},         {-0.5f, "0"},  {0.0f, "0"},

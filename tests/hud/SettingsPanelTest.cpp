@@ -120,5 +120,37 @@ TEST_F(SettingsPanelTest, TheBackdropKeepsPressesFromTheGameBehind) {
     EXPECT_EQ(&hit->Owner(), &settings->Owner());
 }
 
+// The options for more players: their control and their key.
+const std::pair<const char*, const char*> OPTIONS[] = {
+    {"reduced_motion", "ReducedMotion"},
+};
+
+TEST_F(SettingsPanelTest, OptionsStartOffAndEachPressStoresOneThenZero) {
+    Open();
+    for (const auto& [control, key] : OPTIONS) {
+        ASSERT_EQ(settings->options.size(), std::size(OPTIONS));
+        EXPECT_FALSE(world.store.HasKey(key)) << control;
+        world.Press(control);
+        EXPECT_EQ(world.store.GetInt(key, -1), 1) << control;
+        world.Press(control);
+        EXPECT_EQ(world.store.GetInt(key, -1), 0) << control;
+    }
+    EXPECT_EQ(world.Clicks(), 2u * std::size(OPTIONS)) << "one click per press";
+}
+
+TEST_F(SettingsPanelTest, AnOptionStoredOnOpensOnWithoutAClick) {
+    for (const auto& [control, key] : OPTIONS) world.store.SetInt(key, 1);
+    Open();
+    for (const SettingsUI::Option& option : settings->options) {
+        EXPECT_TRUE(option.view->IsOn) << option.key;
+        EXPECT_EQ(Picture(option.view), "switch_on") << option.key;
+    }
+    EXPECT_EQ(world.Clicks(), 0u);
+    for (const auto& [control, key] : OPTIONS) {
+        world.Press(control);
+        EXPECT_EQ(world.store.GetInt(key, -1), 0) << control;
+    }
+}
+
 }  // namespace
 }  // namespace eng::test

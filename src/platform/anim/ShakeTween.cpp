@@ -15,7 +15,7 @@ void ShakeTween::Begin() {
 }
 
 void ShakeTween::Write(float fraction) {
-    const Vec3 offset = wave_.OffsetAt(fraction);
+    const Vec3 offset = wave_.OffsetAt(fraction) * amplitude_;
     if (target_ == ShakeTarget::LocalPosition)
         object_->localPosition = startPosition_ + offset;
     else

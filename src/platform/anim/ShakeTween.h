@@ -16,6 +16,9 @@ public:
     ShakeTween(GameObject* object, ShakeTarget target, float seconds, const Vec3& strength, int vibrato,
                float randomness, bool fadeOut);
 
+    // Scales the offsets written, not the wave drawn (see Tween::ShakePosition).
+    void SetAmplitude(float amplitude) { amplitude_ = amplitude; }
+
 protected:
     void Begin() override;
     void Write(float fraction) override;
@@ -25,6 +28,7 @@ private:
     GameObject* object_;  // valid while the base's target reference is
     ShakeTarget target_;
     ShakeWave wave_;
+    float amplitude_ = 1.0f;
     Vec3 startPosition_{0.0f};
     Quat startRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };

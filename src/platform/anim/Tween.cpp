@@ -23,9 +23,11 @@ TweenHandle Tween::LocalRotate(GameObject* object, const Quat& to, float seconds
 }
 
 TweenHandle Tween::ShakePosition(GameObject* object, float seconds, const Vec3& strength, int vibrato, float randomness,
-                                 bool fadeOut) {
-    return TweenSystem::Current().Add(std::make_shared<ShakeTween>(object, ShakeTarget::LocalPosition, seconds,
-                                                                   strength, vibrato, randomness, fadeOut));
+                                 bool fadeOut, float amplitude) {
+    auto shake = std::make_shared<ShakeTween>(object, ShakeTarget::LocalPosition, seconds, strength, vibrato,
+                                              randomness, fadeOut);
+    shake->SetAmplitude(amplitude);
+    return TweenSystem::Current().Add(std::move(shake));
 }
 
 TweenHandle Tween::ShakeRotation(GameObject* object, float seconds, const Vec3& strength, int vibrato, float randomness,

@@ -19,9 +19,11 @@ public:
     static TweenHandle LocalRotate(GameObject* object, const Vec3& eulerDegrees, float seconds);
     static TweenHandle LocalRotate(GameObject* object, const Quat& to, float seconds);
     // Strength per axis in units; vibrato in swings per second; randomness in degrees (how far
-    // each swing may turn from straight back). Ends back at the start position.
+    // each swing may turn from straight back). Ends back at the start position. `amplitude`
+    // scales what the shake writes, never what it draws: a shake at 0 keeps the object still
+    // and takes the same random numbers as one at 1.
     static TweenHandle ShakePosition(GameObject* object, float seconds, const Vec3& strength, int vibrato,
-                                     float randomness, bool fadeOut);
+                                     float randomness, bool fadeOut, float amplitude = 1.0f);
     // As ShakePosition, with the strength in degrees about the object's own axes.
     static TweenHandle ShakeRotation(GameObject* object, float seconds, const Vec3& strength, int vibrato,
                                      float randomness, bool fadeOut);
