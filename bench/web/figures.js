@@ -90,6 +90,7 @@ function native(args) {
   const started = process.hrtime.bigint();
   const out = execFileSync(NATIVE, [...args, '--data-dir', data, '--quiet', '--window', '540x960'], { env }).toString();
   const seconds = Number(process.hrtime.bigint() - started) / 1e9;
+  fs.rmSync(data, { recursive: true, force: true });
   return { seconds, out };
 }
 

@@ -97,6 +97,7 @@ function nativeStartPicture(file) {
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'shiftline-native-'));
   execFileSync(NATIVE, ['--headless', '--window', `${PHONE.width}x${PHONE.height}`, '--screenshot', file,
     '--screenshot-at', '0.03', '--max-seconds', '0.05', '--data-dir', data, '--quiet'], { stdio: 'ignore' });
+  fs.rmSync(data, { recursive: true, force: true });
   return fs.readFileSync(file);
 }
 
@@ -233,6 +234,7 @@ async function main() {
   } finally {
     await restarted.close();
     server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 
   server = await serve(SITE);

@@ -18,9 +18,9 @@ function chromium() {
   throw new Error('no chromium on PATH (or set SHIFTLINE_CHROMIUM)');
 }
 
-// WebGL 2 in software (SwiftShader), no calls home; `profile` is the user data folder (a
-// fresh one when left out).
-function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), 'shiftline-profile-')), extraFlags = []) {
+// WebGL 2 in software (SwiftShader), no calls home; `profile` is the user data folder: a
+// fresh one when left out, which goes once the browser has closed.
+async function launch(profile, extraFlags = []) {
   const flags = [
     '--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
@@ -28,7 +28,16 @@ function launch(profile = fs.mkdtempSync(path.join(os.tmpdir(), 'shiftline-profi
   ];
   // Chromium will not start as root with its sandbox; players are never root.
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  return puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args: flags });
+  const folder = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'shiftline-profile-'));
+  const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: folder, args: flags });
+  if (!profile) {
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+      await close();
+      fs.rmSync(folder, { recursive: true, force: true });
+    };
+  }
+  return browser;
 }
 
 // A portrait phone screen of 540 x 960 CSS pixels with touch, at `pixelRatio` device pixels each.
