@@ -1,10 +1,13 @@
 // Serves a folder over HTTP for the browser, with the types a web app needs (the program's
-// .wasm, the manifest). Nothing outside the folder is ever served.
+// .wasm, the manifest), gzipped for a browser that takes it, as a web host would serve the
+// site: a phone then downloads less than half the bytes. Nothing outside the folder is ever
+// served.
 //   node web/serve.js DIR [--host 127.0.0.1] [--port 8080]
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
+const zlib = require('zlib');
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -16,6 +19,26 @@ const TYPES = {
   '.png': 'image/png',
   '.data': 'application/octet-stream',
 };
+
+// The PNG icons are compressed already.
+const GZIPPED = new Set(['.html', '.js', '.css', '.json', '.webmanifest', '.wasm', '.data']);
+// Each file gzipped once while it stays the same (its size and time), as a host keeps a
+// compressed copy beside it.
+const gzipped = new Map();
+
+function gzipOf(file, body) {
+  const stat = fs.statSync(file);
+  const stamp = `${stat.size}:${stat.mtimeMs}`;
+  const kept = gzipped.get(file);
+  if (kept && kept.stamp === stamp) return kept.body;
+  const compressed = zlib.gzipSync(body, { level: 9 });
+  gzipped.set(file, { stamp, body: compressed });
+  return compressed;
+}
+
+function takesGzip(request) {
+  return /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+}
 
 function fileFor(root, url) {
   let name;
@@ -45,11 +68,17 @@ function serve(folder, host = '127.0.0.1', port = 0) {
         return;
       }
       // Revalidated on every load: the service worker keeps the offline copy.
-      response.writeHead(200, {
-        'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      });
-      response.end(request.method === 'HEAD' ? undefined : body);
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      let sent = body;
+      if (GZIPPED.has(path.extname(file))) {
+        headers.Vary = 'Accept-Encoding';
+        if (takesGzip(request)) {
+          headers['Content-Encoding'] = 'gzip';
+          sent = gzipOf(file, body);
+        }
+      }
+      response.writeHead(200, headers);
+      response.end(request.method === 'HEAD' ? undefined : sent);
     });
   });
   return new Promise((resolve, reject) => {

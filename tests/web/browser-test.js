@@ -2,9 +2,9 @@
 // protocol (puppeteer-core; no browser is downloaded): taps START and the gear slots with
 // touches at their places on the canvas and races to the victory panel, checks the page's
 // picture against the desktop program's, that a page hidden on the victory panel saves the
-// win, that a reload and a restarted browser find the saved level and money (paid once),
-// that the page starts with the server gone, and that a browser without WebGL 2 or
-// WebAssembly gets a message.
+// win, that a reload, a restarted browser and a page crashed during a save find the saved
+// level and money (paid once), that the page starts with the server gone, and that a
+// browser without WebGL 2 or WebAssembly gets a message.
 //   node tests/web/browser-test.js SITE NATIVE_PROGRAM OUT_DIR
 // The browser is `chromium` on PATH, or SHIFTLINE_CHROMIUM (browser.js).
 'use strict';
@@ -164,6 +164,35 @@ async function hideOnVictoryThenGoOn(page) {
   await waitFor('no copy on its way', 30, async () => !(await page.evaluate(() => window.shiftline.saving)));
 }
 
+// The page's renderer dies just after a save has begun (the vibration switch turned in the
+// settings, the copy to the browser's storage on its way, or done when the crash comes): each
+// page after it finds the wallet whole, never a half-written one.
+async function crashesAroundASave(browser, url) {
+  for (const delay of [0, 5, 25]) {
+    const page = await browser.newPage();
+    await page.setViewport(PHONE);
+    await openGame(page, url);
+    const before = (await trace(page)).length;
+    await tapControl(page, 'settings');
+    await tapControl(page, 'haptics');
+    await waitFor('the switch saved', 30, async () =>
+      (await trace(page)).slice(before).some((e) => e.event === 'settings' && e.key === 'Haptics'));
+    const session = await page.createCDPSession();
+    const crashed = new Promise((resolve) => page.once('error', resolve));
+    await sleep(delay);
+    // The renderer dies before it could answer, so the answer is never waited for.
+    session.send('Page.crash').catch(() => {});
+    await crashed;
+    await page.close().catch(() => {});
+    const next = await browser.newPage();
+    await next.setViewport(PHONE);
+    const report = await openGame(next, url);
+    assert.equal(text(report, 'LevelText'), 'Level 2', `the level after a crash ${delay} ms into a save`);
+    assert.equal(text(report, 'CoinText'), '100', `the money after a crash ${delay} ms into a save`);
+    await next.close();
+  }
+}
+
 // A browser short of what the game needs: WebGL switched off by a flag, WebAssembly (or its
 // exception handling) taken away before the page's scripts run.
 async function refusedWithout(url, { flags = [], script }, reason) {
@@ -211,8 +240,12 @@ async function main() {
     assert.equal(text(again, 'CoinText'), '100', 'the saved money after a reload');
     console.log('browser: a reload shows Level 2 and 100 money');
 
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await new Promise((resolve) => server.close(resolve));
+    await waitFor('the service worker', 60, () => page.evaluate(async () => !!(await navigator.serviceWorker.getRegistration())?.active));
+    // The browser's idle keep-alive connections go too, so the server is gone at once.
+    await new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    });
     server = null;
     again = await openGame(page, url);
     assert.equal(text(again, 'LevelText'), 'Level 2', 'offline, from the cached site and the saved game');
@@ -231,6 +264,8 @@ async function main() {
     assert.equal(text(report, 'LevelText'), 'Level 2', 'the saved level after the browser restarts');
     assert.equal(text(report, 'CoinText'), '100', 'the saved money after the browser restarts');
     console.log('browser: restarted on the same profile, the game is at Level 2 with 100 money');
+    await crashesAroundASave(restarted, url);
+    console.log('browser: the page crashed just after saves began, and the level and money came back whole');
   } finally {
     await restarted.close();
     server.close();
