@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "art/GameArt.h"
 #include "platform/core/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/PostProcessVolume.h"
 #include "platform/fx/TextLabel3D.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneAdapter.h"
 #include "platform/render/Window.h"
@@ -211,14 +213,32 @@ void BM_DrawAdaptedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAdaptedFrame)->Unit(benchmark::kMillisecond);
 
+// The HUD atlas painted (cached:0), or read back from the file a first build kept (cached:1),
+// as every window start after the first does.
 void BM_BuildAssets(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "shiftline-bench-XXXXXX").string();
+    const std::filesystem::path folder = ::mkdtemp(pattern.data());
+    const AtlasCachePlace cache{state.range(0) != 0 ? folder : std::filesystem::path(), art::PaintersKey()};
+    std::string error;
+    RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true), art::GameArt(),
+                        &error, cache);
     for (auto _ : state) {
-        std::string error;
         auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true),
-                                          art::GameArt(), &error);
+                                          art::GameArt(), &error, cache);
+        if (state.range(0) != 0 && !assets->FromCache()) state.SkipWithError("the kept atlas was not read");
         benchmark::DoNotOptimize(assets);
     }
+    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_BuildAssets)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildAssets)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The atlas's smaller levels, made on the CPU at every window start.
+void BM_AtlasMipChain(benchmark::State& state) {
+    std::string error;
+    auto assets = RenderAssets::Build(RenderAssets::DefaultFontPath(false), RenderAssets::DefaultFontPath(true),
+                                      art::GameArt(), &error);
+    for (auto _ : state) benchmark::DoNotOptimize(MipChain(assets->Atlas()));
+}
+BENCHMARK(BM_AtlasMipChain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,13 +25,14 @@ std::unique_ptr<eng::DeviceServices> MakeDevice(const eng::SettingsStore& settin
     return eng::DeviceServices::MakeDesktop(folder, SdkSettings::Social(settings), SdkSettings::Attribution(settings));
 }
 
-std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config) {
+std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config, const std::filesystem::path& dataFolder) {
     eng::WindowConfig window;
     window.width = config.windowWidth;
     window.height = config.windowHeight;
     window.offscreen = config.headless;
     window.drawOnlyForScreenshots = config.headless;
     window.renderer.art = art::GameArt();
+    window.renderer.atlasCache = {dataFolder, art::PaintersKey()};
     std::string error;
     eng::WindowFailure failure = eng::WindowFailure::None;
     std::unique_ptr<eng::WindowService> service = eng::WindowService::Open(window, &error, &failure);
@@ -75,7 +76,7 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     s.dataFolder = DataFolderFor(config);
     LockDataFolder(engine, s.dataFolder);
     const bool drawing = !config.headless || config.offscreenScreenshots;
-    std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config) : nullptr;
+    std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config, s.dataFolder) : nullptr;
     // First, so every later service can read its settings and scene loads save it first.
     s.settings = &engine.EmplaceService<eng::SettingsStore>(s.dataFolder);
     s.input = &engine.EmplaceService<eng::Input>();

@@ -8,4 +8,10 @@ std::vector<eng::PaintArt> GameArt() {
     return {PaintPanels, PaintGearArt, PaintGaugeArt, PaintIconArt, PaintPopupArt, PaintControlArt, PaintAccessArt};
 }
 
+const char* PaintersKey() {
+    return
+#include "PaintersKey.inc"
+        ;
+}
+
 }  // namespace art

@@ -9,5 +9,8 @@ namespace art {
 // panels and buttons, the gear gate, the gauges, icons and lights, the rating popups, the
 // switches and the stick. Set it as RendererOptions::art.
 std::vector<eng::PaintArt> GameArt();
+// What the painters of GameArt are: a hash of their sources and of the build, made at build
+// time. Set it as the painters' key of RendererOptions::atlasCache.
+const char* PaintersKey();
 
 }  // namespace art

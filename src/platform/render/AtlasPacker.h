@@ -24,7 +24,7 @@ public:
     int Add(PixelImage image);
     // False with the reason when the images do not fit in width x maxHeight.
     bool Pack(int width, int maxHeight, std::string* error);
-    const PixelImage& Image() const { return atlas_; }
+    PixelImage TakeImage() { return std::move(atlas_); }
     const AtlasSlot& Slot(int id) const { return slots_[static_cast<size_t>(id)]; }
 
 private:

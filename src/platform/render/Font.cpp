@@ -72,6 +72,8 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     return std::unique_ptr<Font>(new Font(std::move(impl)));
 }
 
+std::span<const unsigned char> Font::Bytes() const { return impl_->data; }
+
 bool Font::HasGlyph(uint32_t codepoint) const {
     return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(codepoint)) != 0;
 }

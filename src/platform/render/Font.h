@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     float Advance(uint32_t codepoint) const;
     float Kerning(uint32_t left, uint32_t right) const;
     GlyphField Field(uint32_t codepoint, float pixelSize, int padding) const;
+    // The font file as read, for a key of what is made from it.
+    std::span<const unsigned char> Bytes() const;
 
 private:
     struct Impl;

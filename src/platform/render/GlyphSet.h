@@ -16,6 +16,8 @@ struct Glyph {
     float advance = 0.0f;
 };
 
+using GlyphTable = std::unordered_map<uint32_t, Glyph>;
+
 // The glyphs of one font as distance fields in the atlas. A field's alpha is 0.5 on the
 // outline, rising inside; one unit of alpha spans 2 * PADDING pixels at BAKE_SIZE.
 class GlyphSet {
@@ -24,6 +26,8 @@ public:
     static constexpr int PADDING = 8;
 
     explicit GlyphSet(const Font& font) : font_(&font) {}
+    // Glyphs baked and placed before, as a cached atlas keeps them.
+    GlyphSet(const Font& font, GlyphTable glyphs) : font_(&font), glyphs_(std::move(glyphs)) {}
     // Printable ASCII plus a few signs the HUD uses; CPU only, so fonts bake side by side.
     void Bake();
     // Hands the baked fields to the packer, then, once it has packed, takes their places.
@@ -32,12 +36,13 @@ public:
     // The glyph of a codepoint, or of '?' when the font lacks it.
     const Glyph& Find(uint32_t codepoint) const;
     const Font& Face() const { return *font_; }
+    const GlyphTable& Table() const { return glyphs_; }
     // Alpha per em of distance, to turn an outline width into a field threshold.
     static float AlphaPerEm() { return BAKE_SIZE / (2.0f * PADDING); }
 
 private:
     const Font* font_;
-    std::unordered_map<uint32_t, Glyph> glyphs_;
+    GlyphTable glyphs_;
     std::vector<std::pair<uint32_t, PixelImage>> baked_;
 };
 

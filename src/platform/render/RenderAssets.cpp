@@ -3,18 +3,31 @@
 #include <filesystem>
 #include <future>
 
+#include "platform/core/Log.h"
 #include "platform/core/Workers.h"
+#include "platform/render/AtlasPacker.h"
 #include "platform/store/Resources.h"
 
 namespace eng {
 
 std::unique_ptr<RenderAssets> RenderAssets::Build(const std::string& regularFontPath, const std::string& boldFontPath,
-                                                  const std::vector<PaintArt>& art, std::string* error) {
+                                                  const std::vector<PaintArt>& art, std::string* error,
+                                                  const AtlasCachePlace& cache) {
     std::unique_ptr<RenderAssets> assets(new RenderAssets());
     assets->regular_ = Font::Load(regularFontPath, error);
     if (!assets->regular_) return nullptr;
     assets->bold_ = Font::Load(boldFontPath, error);
-    if (!assets->bold_ || !assets->Assemble(art, error)) return nullptr;
+    if (!assets->bold_) return nullptr;
+    const AtlasCache kept(cache, *assets->regular_, *assets->bold_);
+    if (std::optional<AtlasContents> contents = kept.Read()) {
+        assets->Adopt(std::move(*contents));
+        return assets;
+    }
+    if (!assets->Assemble(art, error)) return nullptr;
+    std::string problem;
+    if (!kept.Write(assets->atlas_, assets->pictures_, assets->regularGlyphs_->Table(), assets->boldGlyphs_->Table(),
+                    &problem))
+        Log("The HUD atlas could not be kept for the next start: " + problem);
     return assets;
 }
 
@@ -56,23 +69,33 @@ bool RenderAssets::Assemble(const std::vector<PaintArt>& paintGroups, std::strin
     }
     regular.get();
     bold.get();
-    regularGlyphs_->AddTo(packer_);
-    boldGlyphs_->AddTo(packer_);
+    AtlasPacker packer;
+    regularGlyphs_->AddTo(packer);
+    boldGlyphs_->AddTo(packer);
     std::vector<std::pair<int, PictureArt>> placed;
     for (auto& group : groups) {
         for (PictureArt& art : group.get()) {
-            int id = packer_.Add(art.image);
+            int id = packer.Add(art.image);
             placed.emplace_back(id, std::move(art));
         }
     }
-    if (!packer_.Pack(ATLAS_WIDTH, ATLAS_MAX_HEIGHT, error)) return false;
-    regularGlyphs_->Resolve(packer_);
-    boldGlyphs_->Resolve(packer_);
+    if (!packer.Pack(ATLAS_WIDTH, ATLAS_MAX_HEIGHT, error)) return false;
+    regularGlyphs_->Resolve(packer);
+    boldGlyphs_->Resolve(packer);
     for (const auto& [id, art] : placed) {
-        const AtlasSlot& slot = packer_.Slot(id);
+        const AtlasSlot& slot = packer.Slot(id);
         pictures_[art.name] = {slot.uvMin, slot.uvMax, Vec2(slot.width, slot.height), art.border};
     }
+    atlas_ = packer.TakeImage();
     return true;
+}
+
+void RenderAssets::Adopt(AtlasContents contents) {
+    atlas_ = std::move(contents.image);
+    pictures_ = std::move(contents.pictures);
+    regularGlyphs_ = std::make_unique<GlyphSet>(*regular_, std::move(contents.regular));
+    boldGlyphs_ = std::make_unique<GlyphSet>(*bold_, std::move(contents.bold));
+    fromCache_ = true;
 }
 
 const Picture* RenderAssets::FindPicture(const std::string& name) const {

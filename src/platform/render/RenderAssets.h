@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "platform/render/ArtBook.h"
-#include "platform/render/AtlasPacker.h"
+#include "platform/render/AtlasCache.h"
 #include "platform/render/Font.h"
 #include "platform/render/GlyphSet.h"
+#include "platform/render/Picture.h"
 
 namespace eng {
-
-// A named picture of the atlas. A picture with a border is drawn nine-sliced: its corners
-// keep their size and its edges and middle stretch.
-struct Picture {
-    Vec2 uvMin{0.0f}, uvMax{0.0f};  // V = 0 at the picture's top row
-    Vec2 size{0.0f};                 // pixels, which is also its natural size in canvas units
-    Vec4 border{0.0f};               // left, bottom, right, top, pixels
-};
 
 // Everything the GPU passes sample: one atlas image with the pictures the game paints, the
 // engine's own plain white one, and the distance fields of the two HUD fonts. Built on the
@@ -28,13 +21,19 @@ public:
     static constexpr int ATLAS_MAX_HEIGHT = 4096;
 
     // Paints every group of `art` (side by side; they join the atlas in their order). Null
-    // with the reason when a font cannot be read or the atlas overflows.
+    // with the reason when a font cannot be read or the atlas overflows. With a cache place,
+    // an atlas kept there under the same key is read instead, and one painted is kept there.
     static std::unique_ptr<RenderAssets> Build(const std::string& regularFontPath, const std::string& boldFontPath,
-                                               const std::vector<PaintArt>& art, std::string* error);
+                                               const std::vector<PaintArt>& art, std::string* error,
+                                               const AtlasCachePlace& cache = {});
     // DejaVu Sans from the assets folder (shipped with the game data), else the system's copy.
     static std::string DefaultFontPath(bool bold);
 
-    const PixelImage& Atlas() const { return packer_.Image(); }
+    const PixelImage& Atlas() const { return atlas_; }
+    // Once the atlas is on the GPU its pixels are needed no more.
+    void ReleaseAtlasPixels() { atlas_ = PixelImage(); }
+    // Whether the atlas was read from the cache rather than painted.
+    bool FromCache() const { return fromCache_; }
     // The picture of a name; the empty name is plain white. Null for an unknown name.
     const Picture* FindPicture(const std::string& name) const;
     std::vector<std::string> PictureNames() const;
@@ -43,11 +42,13 @@ public:
 private:
     RenderAssets() = default;
     bool Assemble(const std::vector<PaintArt>& paintGroups, std::string* error);
+    void Adopt(AtlasContents contents);
 
     std::unique_ptr<Font> regular_, bold_;
     std::unique_ptr<GlyphSet> regularGlyphs_, boldGlyphs_;
-    AtlasPacker packer_;
+    PixelImage atlas_;
     std::map<std::string, Picture> pictures_;
+    bool fromCache_ = false;
 };
 
 }  // namespace eng

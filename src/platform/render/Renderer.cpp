@@ -6,6 +6,7 @@
 #include "platform/render/HudPass.h"
 #include "platform/render/LabelPass.h"
 #include "platform/render/MeshPass.h"
+#include "platform/render/MipChain.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/PostPass.h"
 #include "platform/render/SkyPass.h"
@@ -29,18 +30,24 @@ struct Renderer::Passes {
         if (atlas != 0) glDeleteTextures(1, &atlas);
     }
 
+    // The atlas with every level of its mipmaps, so the HUD stays smooth when scaled down.
     void UploadAtlas() {
         const PixelImage& image = assets->Atlas();
+        const std::vector<PixelImage> smaller = MipChain(image);
         glGenTextures(1, &atlas);
         glBindTexture(GL_TEXTURE_2D, atlas);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexStorage2D(GL_TEXTURE_2D, static_cast<int>(smaller.size()) + 1, GL_RGBA8, image.width, image.height);
+        for (int level = 0; level <= static_cast<int>(smaller.size()); ++level) {
+            const PixelImage& pixels = level == 0 ? image : smaller[static_cast<size_t>(level) - 1];
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.rgba.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        assets->ReleaseAtlasPixels();
     }
 };
 
@@ -48,7 +55,8 @@ std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::
     auto passes = std::make_unique<Passes>();
     passes->assets = RenderAssets::Build(
         options.fontPath.empty() ? RenderAssets::DefaultFontPath(false) : options.fontPath,
-        options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath, options.art, error);
+        options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath, options.art, error,
+        options.atlasCache);
     if (!passes->assets) return nullptr;
     bool ready = passes->sky.Init(error) && passes->meshes.Init(error) && passes->labels.Init(error) &&
                  passes->particles.Init(error) && passes->post.Init(options.msaaSamples, error) &&

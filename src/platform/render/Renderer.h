@@ -16,6 +16,7 @@ struct RendererOptions {
     std::string boldFontPath;  // empty: RenderAssets::DefaultFontPath(true)
     int msaaSamples = 4;       // of the 3D scene; clamped to what the GPU offers
     std::vector<PaintArt> art;  // the game's pictures (RenderAssets::Build)
+    AtlasCachePlace atlasCache;  // where the painted atlas is kept between starts; none when empty
 };
 
 // Draws a frame from its draw lists: sky, lit meshes, transparent meshes back to front,
