@@ -59,7 +59,8 @@ FrameDesc RaceLikeFrame(const MeshHandle& cube) {
         frame.particles.push_back({Vec3(std::sin(i * 0.3f), 0.5f + i * 0.01f, 3.0f + i * 0.05f), 0.4f,
                                    Vec4(1.0f, 0.6f, 0.2f, 0.6f), i * 5.0f, i % 2 == 0});
     for (int i = 0; i < 6; ++i)
-        frame.labels.push_back({"x" + std::to_string(i + 1), TRS(Vec3(0, 1, 40.0f + i * 10), Quat(1, 0, 0, 0), Vec3(1)), 2.0f});
+        frame.labels.push_back(
+            {"x" + std::to_string(i + 1), TRS(Vec3(0, 1, 40.0f + i * 10), Quat(1, 0, 0, 0), Vec3(1)), 2.0f});
     for (int i = 0; i < 40; ++i) {
         HudQuad quad;
         quad.rect = {Vec2(40.0f + (i % 8) * 125.0f, 100.0f + (i / 8) * 140.0f), Vec2(110.0f, 110.0f)};

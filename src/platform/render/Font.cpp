@@ -180,4 +180,3 @@ Shape TextShape(const Font& font, const std::string& text, float pixelSize, Vec2
 }
 
 }  // namespace eng
-

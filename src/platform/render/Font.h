@@ -17,7 +17,7 @@ std::vector<uint32_t> Utf8Codepoints(const std::string& text);
 struct GlyphField {
     int width = 0;
     int height = 0;
-    Vec2 offset{0.0f};           // bottom-left corner relative to the pen on the baseline, Y up
+    Vec2 offset{0.0f};            // bottom-left corner relative to the pen on the baseline, Y up
     std::vector<float> distance;  // rows from the top down
 };
 

@@ -10,7 +10,7 @@
 namespace eng {
 
 struct Glyph {
-    int slot = -1;           // atlas slot of its distance field; -1 for blanks
+    int slot = -1;  // atlas slot of its distance field; -1 for blanks
     Vec2 uvMin{0.0f}, uvMax{0.0f};
     Vec2 planeMin{0.0f}, planeMax{0.0f};  // field corners relative to the pen, em units, Y up
     float advance = 0.0f;

@@ -53,10 +53,10 @@ struct Renderer::Passes {
 
 std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
     auto passes = std::make_unique<Passes>();
-    passes->assets = RenderAssets::Build(
-        options.fontPath.empty() ? RenderAssets::DefaultFontPath(false) : options.fontPath,
-        options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath, options.art, error,
-        options.atlasCache);
+    passes->assets =
+        RenderAssets::Build(options.fontPath.empty() ? RenderAssets::DefaultFontPath(false) : options.fontPath,
+                            options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath,
+                            options.art, error, options.atlasCache);
     if (!passes->assets) return nullptr;
     bool ready = passes->sky.Init(error) && passes->meshes.Init(error) && passes->labels.Init(error) &&
                  passes->particles.Init(error) && passes->post.Init(options.msaaSamples, error) &&
@@ -76,8 +76,8 @@ void Renderer::Draw(const FrameDesc& frame, glm::ivec2 drawableSize) {
     float aspect = static_cast<float>(p.size.x) / static_cast<float>(p.size.y);
     SceneView view = SceneView::From(frame.camera, aspect);
     p.post.BeginScene(p.size.x, p.size.y);
-    p.sky.Draw(frame, view, p.stats);
     p.meshes.DrawOpaque(frame, view, p.stats);
+    p.sky.Draw(frame, view, p.stats);
     p.meshes.DrawTransparent(frame, view, p.stats);
     p.labels.Draw(frame, view, *p.assets, p.atlas, p.stats);
     p.particles.Draw(frame, view, p.stats);

@@ -19,9 +19,9 @@ struct RendererOptions {
     AtlasCachePlace atlasCache;  // where the painted atlas is kept between starts; none when empty
 };
 
-// Draws a frame from its draw lists: sky, lit meshes, transparent meshes back to front,
-// labels and particles into an offscreen target; post-processing onto the window; the HUD
-// on top. Needs a current OpenGL ES 3.0 context (see Window) for its whole life.
+// Draws a frame from its draw lists: opaque lit meshes, the sky behind them, transparent
+// meshes back to front, labels and particles into an offscreen target; post-processing onto
+// the window; the HUD on top. Needs a current OpenGL ES 3.0 context (see Window) for its whole life.
 class Renderer {
 public:
     // Null with the reason when a font, the atlas or a shader fails.

@@ -8,13 +8,14 @@ namespace eng {
 
 namespace {
 
-// A triangle that covers the screen, from the vertex index alone.
-constexpr const char* FULLSCREEN_VS = R"(#version 300 es
+// A triangle that covers the screen, from the vertex index alone, on the far plane: drawn after
+// the opaque meshes with the depth test, it shades only the pixels they left uncovered.
+constexpr const char* SKY_VS = R"(#version 300 es
 out vec2 v_ndc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_ndc = p * 2.0 - 1.0;
-    gl_Position = vec4(v_ndc, 0.0, 1.0);
+    gl_Position = vec4(v_ndc, 1.0, 1.0);
 }
 )";
 
@@ -27,9 +28,17 @@ uniform vec3 u_zenith, u_horizon, u_ground, u_toSun, u_sunColor;
 out vec4 o_color;
 void main() {
     vec3 d = normalize(u_forward + v_ndc.x * u_tanHalf.x * u_right + v_ndc.y * u_tanHalf.y * u_up);
-    vec3 c = d.y > 0.0 ? mix(u_horizon, u_zenith, pow(d.y, 0.55)) : mix(u_horizon, u_ground, pow(-d.y, 0.35));
-    float sun = max(dot(d, u_toSun), 0.0);
-    c += u_sunColor * (pow(sun, 600.0) * 1.2 + pow(sun, 10.0) * 0.22);
+    // One pow for either side of the horizon, the sun's by products: a software driver works
+    // out both sides of a choice and spends many times as long on pow() as on a product.
+    bool up = d.y > 0.0;
+    float t = pow(abs(d.y), up ? 0.55 : 0.35);
+    vec3 c = mix(u_horizon, up ? u_zenith : u_ground, t);
+    float p1 = max(dot(d, u_toSun), 0.0);
+    float p2 = p1 * p1, p4 = p2 * p2, p8 = p4 * p4, p16 = p8 * p8, p32 = p16 * p16, p64 = p32 * p32;
+    float p512 = p64 * p64;
+    p512 *= p512;
+    p512 *= p512;
+    c += u_sunColor * (p512 * p64 * p16 * p8 * 1.2 + p8 * p2 * 0.22);
     o_color = vec4(c, 1.0);
 }
 )";
@@ -71,8 +80,12 @@ void main() {
     vec3 toEye = normalize(u_cameraPos - v_world);
     float diffuse = max(dot(n, toLight), 0.0);
     vec3 ambient = mix(u_groundAmbient, u_ambient, n.y * 0.5 + 0.5);
-    float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0) * 0.3 * step(0.0, diffuse);
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.18;
+    // Powers by products: a software driver spends many times as long on pow() as on a product.
+    float h1 = max(dot(n, normalize(toLight + toEye)), 0.0);
+    float h2 = h1 * h1, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8, h32 = h16 * h16;
+    float specular = h32 * h8 * 0.3 * step(0.0, diffuse);
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * 0.18;
     vec3 c = u_color.rgb * (ambient + u_lightColor * diffuse) + u_lightColor * specular + ambient * rim;
     c += u_emission;
     float fog = u_fog.z * clamp((length(u_cameraPos - v_world) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
@@ -260,8 +273,8 @@ void main() {
 
 const std::vector<ShaderSource>& ShaderSources() {
     static const std::vector<ShaderSource> SOURCES = {
-        {"sky", FULLSCREEN_VS, SKY_FS},       {"mesh", MESH_VS, MESH_FS}, {"particle", PARTICLE_VS, PARTICLE_FS},
-        {"label", LABEL_VS, LABEL_FS},         {"hud", HUD_VS, HUD_FS},    {"post", POST_VS, POST_FS},
+        {"sky", SKY_VS, SKY_FS},       {"mesh", MESH_VS, MESH_FS}, {"particle", PARTICLE_VS, PARTICLE_FS},
+        {"label", LABEL_VS, LABEL_FS}, {"hud", HUD_VS, HUD_FS},    {"post", POST_VS, POST_FS},
     };
     return SOURCES;
 }

@@ -11,9 +11,12 @@ bool SkyPass::Init(std::string* error) {
 }
 
 void SkyPass::Draw(const FrameDesc& frame, const SceneView& view, RenderStats& stats) {
-    glDisable(GL_DEPTH_TEST);
+    // After the opaque meshes: only where they left the far plane's depth does the sky shade.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
     program_.Use();
     program_.Set("u_right", view.right);
     program_.Set("u_up", view.up);
