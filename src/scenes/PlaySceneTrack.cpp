@@ -1,6 +1,8 @@
 #include "scenes/PlaySceneTrack.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Scene.h"
@@ -25,11 +27,14 @@ void Append(eng::Mesh& into, const eng::Mesh& part) {
     for (uint32_t i : part.indices) into.indices.push_back(i + offset);
 }
 
-// Boxes of one size at several centres, as one mesh.
-eng::Mesh Boxes(const Vec3& size, const std::vector<Vec3>& centres) {
-    eng::Mesh mesh;
-    for (const Vec3& centre : centres) Append(mesh, eng::MeshBuilder::Box(size, centre));
-    return mesh;
+// Boxes of one size at several centres, as one mesh made at its first draw: the strip's paint,
+// boards and gantry are most of what a build of the track would otherwise spend.
+eng::MeshMaker Boxes(const Vec3& size, std::vector<Vec3> centres) {
+    return [size, centres = std::move(centres)] {
+        auto mesh = std::make_shared<eng::Mesh>();
+        for (const Vec3& centre : centres) Append(*mesh, eng::MeshBuilder::Box(size, centre));
+        return eng::MeshHandle(std::move(mesh));
+    };
 }
 
 void AddGround(eng::GameObject& root, const StripContent& strip, int gears) {
@@ -55,7 +60,7 @@ void AddLanes(eng::GameObject& root, const StripContent& strip, int gears) {
     std::vector<Vec3> dashes;
     for (float z = -strip.behindStart; z < length - strip.behindStart; z += paint.dash + paint.gap)
         dashes.emplace_back(0.0f, strip.PaintY(), z + 0.5f * paint.dash);
-    AddShape(root, "LaneDivider", Boxes(Vec3(paint.lineWidth, paint.height, paint.dash), dashes), white, Vec3(0.0f));
+    AddShape(root, "LaneDivider", Boxes(Vec3(paint.lineWidth, paint.height, paint.dash), std::move(dashes)), white, Vec3(0.0f));
 }
 
 // A chequered band across both lanes, its far edge on z = 0.
@@ -69,8 +74,8 @@ void AddStartLine(eng::GameObject& root, const StripContent& strip) {
                                                      strip.PaintY() + band.lift, -(row + 0.5f) * band.square);
     const Vec3 size(band.square, strip.paint.height, band.square);
     eng::GameObject* line = root.CreateChild("StartLine");
-    AddShape(*line, "White", Boxes(size, squares[0]), Paint("StartWhite", band.white), Vec3(0.0f));
-    AddShape(*line, "Black", Boxes(size, squares[1]), Paint("StartBlack", band.black), Vec3(0.0f));
+    AddShape(*line, "White", Boxes(size, std::move(squares[0])), Paint("StartWhite", band.white), Vec3(0.0f));
+    AddShape(*line, "Black", Boxes(size, std::move(squares[1])), Paint("StartBlack", band.black), Vec3(0.0f));
 }
 
 // Posts beside the strip at every spacing, so speed reads from the side of the road.
@@ -82,7 +87,7 @@ void AddDistanceBoards(eng::GameObject& root, const StripContent& strip, int gea
         posts.emplace_back(-x, boards.height, z);
         posts.emplace_back(x, boards.height, z);
     }
-    AddShape(root, "DistanceBoards", Boxes(boards.size, posts), Paint("Boards", boards.colour), Vec3(0.0f));
+    AddShape(root, "DistanceBoards", Boxes(boards.size, std::move(posts)), Paint("Boards", boards.colour), Vec3(0.0f));
 }
 
 // Signs counting the metres down to the ramp on the far side of the opponent's lane, facing
@@ -109,7 +114,7 @@ void AddStripEnd(eng::GameObject& root, const StripContent& strip, int gears) {
     AddShape(*end, "Gantry", Boxes(gantry.post, {Vec3(-x, gantry.postHeight, 0.0f), Vec3(x, gantry.postHeight, 0.0f)}),
              Paint("Gantry", gantry.colour), Vec3(0.0f));
     AddShape(*end, "Banner",
-             eng::MeshBuilder::Box(Vec3(strip.asphalt.width + gantry.bannerOverhang, gantry.banner.x, gantry.banner.y)),
+             Boxes(Vec3(strip.asphalt.width + gantry.bannerOverhang, gantry.banner.x, gantry.banner.y), {Vec3(0.0f)}),
              Paint("Banner", gantry.bannerColour), Vec3(0.0f, gantry.bannerHeight, 0.0f));
 }
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/fx/MeshRenderer.h"
 
 namespace scenes {
 
@@ -15,6 +14,14 @@ eng::GameObject* AddShape(eng::GameObject& parent, const std::string& name, eng:
     eng::GameObject* shape = parent.CreateChild(name);
     shape->localPosition = localPosition;
     shape->AddComponent<eng::MeshRenderer>(std::make_shared<const eng::Mesh>(std::move(mesh)), material);
+    return shape;
+}
+
+eng::GameObject* AddShape(eng::GameObject& parent, const std::string& name, eng::MeshMaker mesh,
+                          const eng::MaterialHandle& material, const eng::Vec3& localPosition) {
+    eng::GameObject* shape = parent.CreateChild(name);
+    shape->localPosition = localPosition;
+    shape->AddComponent<eng::MeshRenderer>(std::move(mesh), material);
     return shape;
 }
 

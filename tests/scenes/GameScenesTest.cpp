@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -130,7 +131,7 @@ TEST_F(GameScenesTest, HeadlessTheDecksAreNotMeshedAndABuildAgainSharesTheirRibb
         std::vector<const eng::MeshRenderer*> out;
         for (const auto& root : world.engine->ActiveScene().Roots())
             for (const eng::MeshRenderer* r : root->GetComponentsInChildren<eng::MeshRenderer>(true))
-                if (r->meshMaker) out.push_back(r);
+                if (r->meshMaker && r->Owner().name == "deck") out.push_back(r);
         return out;
     };
     const std::vector<const eng::MeshRenderer*> first = decks();
@@ -144,6 +145,26 @@ TEST_F(GameScenesTest, HeadlessTheDecksAreNotMeshedAndABuildAgainSharesTheirRibb
     const std::vector<const eng::MeshRenderer*> again = decks();
     ASSERT_EQ(again.size(), 3u);
     for (size_t i = 0; i < again.size(); ++i) EXPECT_EQ(again[i]->DrawnMesh(), drawn[i]);
+}
+
+// The strip's paint, boards and gantry are boxes by the hundred: a headless build leaves them
+// unmade, and the first draw makes each one whole.
+TEST_F(GameScenesTest, HeadlessTheStripsBoxesWaitToBeMadeAtTheirFirstDraw) {
+    LoadPlay();
+    const eng::GameObject* track = world.engine->ActiveScene().Find("Track");
+    ASSERT_NE(track, nullptr);
+    std::map<std::string, size_t> boxes;
+    for (const eng::MeshRenderer* r : track->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+        if (!r->meshMaker) continue;
+        EXPECT_EQ(r->mesh, nullptr) << r->Owner().name;
+        boxes[r->Owner().name] = r->DrawnMesh()->positions.size() / 24;
+    }
+    for (const char* name : {"LaneEdges", "LaneDivider", "White", "Black", "DistanceBoards", "Gantry", "Banner"})
+        EXPECT_GT(boxes[name], 0u) << name;
+    EXPECT_EQ(boxes["LaneEdges"], 2u);
+    EXPECT_EQ(boxes["Gantry"], 2u);
+    EXPECT_EQ(boxes["Banner"], 1u);
+    EXPECT_GT(boxes["LaneDivider"], 20u);
 }
 
 TEST_F(GameScenesTest, TheRewardCoinTemplateWaitsSwitchedOff) {
