@@ -1,7 +1,8 @@
 // Whole frames of a real race, drawn offscreen: the perfect autoplay player from the start
 // press to the victory panel, through the game's scenes and every engine service, with the
 // window service drawing and presenting every frame. Reports the mean and 95th-percentile
-// wall time of a frame (update, physics, HUD, drawing) and the frames per second over the race.
+// wall time of a frame (update, physics, HUD, drawing), the frames per second over the race, and
+// the mean draw calls and triangles of a frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -74,13 +75,16 @@ public:
     const eng::WindowService* Window() const { return window_; }
     const std::string& Problem() const { return problem_; }
 
-    // Wall seconds of every frame until the race is won.
-    std::vector<double> RunToVictory() {
+    // Wall seconds of every frame until the race is won; the draw calls and triangles of every
+    // frame are added to the totals.
+    std::vector<double> RunToVictory(double& drawCalls, double& triangles) {
         std::vector<double> frames;
         while (!won_ && engine_.Clock().time < RACE_LIMIT_SECONDS) {
             const auto start = std::chrono::steady_clock::now();
             engine_.Frame(FRAME);
             frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            drawCalls += window_->GetRenderer().Stats().drawCalls;
+            triangles += window_->GetRenderer().Stats().triangles;
         }
         return frames;
     }
@@ -116,13 +120,14 @@ void BM_RaceFrames(benchmark::State& state) {
     const glm::ivec2 size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::vector<double> frames;
     long drawn = 0;
+    double drawCalls = 0.0, triangles = 0.0;
     for (auto _ : state) {
         DrawnRace race(size);
         if (!race.Window()) {
             state.SkipWithError(("no offscreen OpenGL ES 3.0 window: " + race.Problem()).c_str());
             return;
         }
-        const std::vector<double> raced = race.RunToVictory();
+        const std::vector<double> raced = race.RunToVictory(drawCalls, triangles);
         if (!race.Won()) {
             state.SkipWithError("the perfect player did not win the race");
             return;
@@ -137,6 +142,9 @@ void BM_RaceFrames(benchmark::State& state) {
     state.counters["mean_ms"] = 1000.0 * total / static_cast<double>(frames.size());
     state.counters["p95_ms"] = 1000.0 * Percentile(frames, 0.95);
     state.counters["fps"] = static_cast<double>(frames.size()) / total;
+    // The load a bare GLES frame must carry to compare with (bench/whole/floor_gles_frame).
+    state.counters["draw_calls"] = drawCalls / static_cast<double>(frames.size());
+    state.counters["triangles"] = triangles / static_cast<double>(frames.size());
     state.counters["cpus"] = static_cast<double>(std::thread::hardware_concurrency());
 }
 // A race is some two thousand frames: one is a sample large enough, and opening the window

@@ -60,7 +60,8 @@ void AddLanes(eng::GameObject& root, const StripContent& strip, int gears) {
     std::vector<Vec3> dashes;
     for (float z = -strip.behindStart; z < length - strip.behindStart; z += paint.dash + paint.gap)
         dashes.emplace_back(0.0f, strip.PaintY(), z + 0.5f * paint.dash);
-    AddShape(root, "LaneDivider", Boxes(Vec3(paint.lineWidth, paint.height, paint.dash), std::move(dashes)), white, Vec3(0.0f));
+    AddShape(root, "LaneDivider", Boxes(Vec3(paint.lineWidth, paint.height, paint.dash), std::move(dashes)), white,
+             Vec3(0.0f));
 }
 
 // A chequered band across both lanes, its far edge on z = 0.

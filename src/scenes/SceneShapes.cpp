@@ -2,7 +2,6 @@
 
 #include <memory>
 
-
 namespace scenes {
 
 eng::MaterialHandle Paint(const std::string& name, const eng::Vec4& color) {

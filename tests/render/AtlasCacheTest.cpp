@@ -24,11 +24,11 @@ void PaintTwo(ArtBook& book) {
 
 class CacheFolder : public ::testing::Test {
 protected:
-    CacheFolder() {
+    void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "shiftline-atlas-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
     }
-    ~CacheFolder() override {
+    void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }

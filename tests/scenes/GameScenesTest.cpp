@@ -10,7 +10,6 @@
 #include "flow/GameWorld.h"
 #include "flow/Names.h"
 #include "hud/DevPanel.h"
-#include "scenes/HudControls.h"
 #include "hud/PlayUI.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/HudControls.h"
 #include "services/AudioManager.h"
 #include "services/Prepare.h"
 

@@ -60,6 +60,7 @@ bool RenderAssets::Assemble(const std::vector<PaintArt>& paintGroups, std::strin
     std::vector<PaintArt> painters{PaintWhite};
     painters.insert(painters.end(), paintGroups.begin(), paintGroups.end());
     std::vector<std::future<std::vector<PictureArt>>> groups;
+    groups.reserve(painters.size());
     for (const PaintArt& paint : painters) {
         groups.push_back(Workers::Start([this, &paint]() {
             ArtBook book(*bold_);
