@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <span>
 
 #include "platform/render/RenderAssets.h"
@@ -185,11 +184,15 @@ bool AtlasCache::Usable() const {
 
 std::optional<AtlasContents> AtlasCache::Read() const {
     if (!Usable()) return std::nullopt;
-    std::ifstream file(file_, std::ios::binary);
+    std::ifstream file(file_, std::ios::binary | std::ios::ate);
     if (!file) return std::nullopt;
+    const std::streamoff size = file.tellg();
+    if (size < static_cast<std::streamoff>(key_.size())) return std::nullopt;
     std::string key(key_.size(), '\0');
+    file.seekg(0);
     if (!file.read(key.data(), static_cast<std::streamsize>(key.size())) || key != key_) return std::nullopt;
-    const std::string body((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string body(static_cast<size_t>(size) - key.size(), '\0');
+    if (!file.read(body.data(), static_cast<std::streamsize>(body.size()))) return std::nullopt;
     Reader r(body);
     const uint32_t width = r.U32(), height = r.U32();
     const uint32_t pictures = r.U32(), regular = r.U32(), bold = r.U32();
