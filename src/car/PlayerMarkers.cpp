@@ -8,6 +8,7 @@
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
+#include "car/TimeslipMeter.h"
 #include "flow/GameManager.h"
 #include "flow/Names.h"
 #include "flow/Reach.h"
@@ -95,6 +96,7 @@ void Player::OnJump(eng::GameObject& marker) {
     auto* move = GetComponent<PlayerMove>();
     auto* body = GetComponent<eng::RigidBody>();
     const float kmh = body->Velocity().z * move->speedCurve;
+    if (auto* meter = GetComponent<TimeslipMeter>()) meter->NoteRamp(kmh);
     pathFollower->speed = kmh / move->speedCurve;
     if (kmh >= JUMP1_FROM_KMH) {
         pathFollower->pathCreator = jump1;

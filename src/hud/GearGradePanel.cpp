@@ -5,6 +5,7 @@
 
 #include "car/Player.h"
 #include "car/PlayerMove.h"
+#include "car/TimeslipMeter.h"
 #include "data/CarRankData.h"
 #include "flow/G.h"
 #include "flow/Reach.h"
@@ -59,8 +60,11 @@ void GearGradePanel::GearClick(int index) {
     PlayerMove* move = Reach::GearModel();
     if (!move || index < 0 || index >= SLOT_COUNT) return;
     guideIndex = index;
+    const int from = static_cast<int>(move->carCurGrade);
     const ShiftRating rating = RightGearGrade(index);
     const bool isRight = move->ChangeCarCurGrade(index);
+    if (TimeslipMeter* meter = TimeslipMeter::OfRace())
+        meter->NoteShift(from, index, isRight, move->speed, isRight ? ShiftRatingName(rating) : "refused");
     eng::Trace::Emit("shift", {{"gear", eng::TraceInt(index)},
                                {"accepted", eng::TraceBool(isRight)},
                                {"speed", eng::TraceNumber(move->speed)},

@@ -1,5 +1,7 @@
 #include "hud/PlayUI.h"
 
+#include "car/TimeslipMeter.h"
+#include "data/PersonalBests.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
 #include "flow/Reach.h"
@@ -7,6 +9,7 @@
 #include "hud/GearGradePanel.h"
 #include "hud/NitrogenPanel.h"
 #include "hud/SettlementPanel.h"
+#include "hud/TimeslipCard.h"
 #include "hud/ToastManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -147,6 +150,25 @@ void PlayUI::ShowSettlementPanel(bool isTrue) {
     const int level = flow->curLevel;
     eng::Trace::Emit("result", {{"won", eng::TraceBool(isTrue)}, {"level", eng::TraceInt(level)}});
     AttributionEvents::SendLevel(isTrue ? G::LEVEL_COMPLETE : G::LEVEL_FAIL, level);
+    ShowTimeslip(isTrue);
+}
+
+// Bests go by the level record raced, so a level past the table, which races one drawn from
+// it, is timed against that one's bests.
+void PlayUI::ShowTimeslip(bool won) {
+    TimeslipMeter* meter = TimeslipMeter::OfRace();
+    const GameManager* flow = Reach::Flow();
+    if (!meter || !flow) return;
+    const TimeslipFigures& figures = meter->Figures(won);
+    const int level = flow->CurrentLevelData().id;
+    const LevelBests bests = won ? PersonalBests::Offer(level, figures.raceSeconds, figures.stripSeconds)
+                                 : PersonalBests::Read(level);
+    eng::TraceFields fields{{"level", eng::TraceInt(level)}, {"car", eng::TraceInt(flow->carDate.id)}};
+    for (auto& field : figures.Fields()) fields.push_back(std::move(field));
+    fields.emplace_back("new_best_race", eng::TraceBool(bests.newRace));
+    fields.emplace_back("new_best_strip", eng::TraceBool(bests.newStrip));
+    eng::Trace::Emit("timeslip", std::move(fields));
+    if (auto* card = timeslipCard ? timeslipCard->GetComponent<TimeslipCard>() : nullptr) card->Show(figures, bests);
 }
 
 void PlayUI::TestFlyMoney() {

@@ -40,6 +40,7 @@ public:
     eng::Ref<eng::GameObject> nitrogenPanel;
     eng::Ref<eng::GameObject> settlementPanel;
     eng::Ref<eng::GameObject> bulletChatPanel;
+    eng::Ref<eng::GameObject> timeslipCard;
 
     // The wallet's money in short form and "Level " with the number.
     void UpdateUI(int curLevel);
@@ -71,7 +72,8 @@ public:
     void SetNitrogenText(float value);
     // Popup 0 stopped, 1 good, 2 perfect, anything else late.
     void ShowBulletChat(int index);
-    // The victory (true) or fail panel, and the level's result event.
+    // The victory (true) or fail panel, and the level's result event; then the race's
+    // timeslip: the personal bests a win beat, its trace event and its card on the panel.
     void ShowSettlementPanel(bool isTrue);
 
     void Start() override;
@@ -88,6 +90,7 @@ private:
     Element* Require(const eng::Ref<Element>& element, const char* field);
     void SetShown(eng::Component* element, bool shown);
     void ReportMissing(const std::string& what);
+    void ShowTimeslip(bool won);
 
     // Missing pieces already reported, so per-frame calls log once.
     std::set<std::string> reported_;

@@ -7,6 +7,7 @@
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
+#include "car/TimeslipMeter.h"
 #include "car/Wheel.h"
 #include "flow/GameManager.h"
 #include "flow/Names.h"
@@ -135,6 +136,7 @@ void BuildPlayCar(PlaySceneParts& parts) {
     player->track_1_end = parts.scene.Find(PlaySceneTrack::STRIP_END);
     auto* move = car->AddComponent<PlayerMove>();
     move->force = content.force;
+    car->AddComponent<TimeslipMeter>();
     DressWheels(*move, physics, *pivot, look, props, rideHeight);
     AddEffects(*car, *player, content, props, rideHeight);
     player->wheelPrint = AddWheelPrint(parts.scene, *car, content, settings);

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/PlaySceneTimeslip.h"
 
 // Pictures these panels ask the renderer for, by name:
 //   white             the dimmed backdrop behind a panel (tinted)
@@ -36,8 +37,10 @@ using hud::TopCenter;
 constexpr eng::Vec4 BACKDROP{0.02f, 0.03f, 0.08f, 0.72f};
 constexpr eng::Vec4 INK{0.13f, 0.19f, 0.36f, 1.0f};
 constexpr eng::Vec4 ALARM{0.78f, 0.1f, 0.1f, 1.0f};
-constexpr Vec2 CARD_SIZE{900.0f, 1040.0f};
-constexpr Vec2 CARD_FROM_CENTRE{0.0f, 40.0f};
+// Tall enough for the timeslip card between the reward (or the countdown) and the buttons,
+// its top where the money and level bar ends.
+constexpr Vec2 CARD_SIZE{900.0f, 1460.0f};
+constexpr Vec2 CARD_FROM_CENTRE{0.0f, -170.0f};
 constexpr Vec2 BANNER_SIZE{820.0f, 230.0f};
 constexpr Vec2 BANNER_OVER_TOP{0.0f, 125.0f};  // the ribbon overlaps the card's top edge
 constexpr Vec2 BIG_BUTTON{620.0f, 150.0f};
@@ -102,13 +105,13 @@ eng::Button& BuildVictory(const Builder& b, SettlementPanel& settlement, eng::Ga
     settlement.victroyPanel = &content;
     b.Picture(content, "Banner", "banner_victory", TopCenter(BANNER_OVER_TOP, BANNER_SIZE));
     Stars(b, content);
-    b.Label(content, "Caption", "REWARD", 44.0f, Centered(Vec2(0.0f, 110.0f), Vec2(500.0f, 60.0f)));
-    b.Picture(content, "Coin", "coin", Centered(Vec2(-120.0f, 20.0f), Vec2(110.0f)));
+    b.Label(content, "Caption", "REWARD", 44.0f, Centered(Vec2(0.0f, 320.0f), Vec2(500.0f, 60.0f)));
+    b.Picture(content, "Coin", "coin", Centered(Vec2(-120.0f, 230.0f), Vec2(110.0f)));
     b.Label(content, "Amount", std::string("+").append(std::to_string(GameManager::NEXT_LEVEL_REWARD)), 84.0f,
-            Centered(Vec2(60.0f, 20.0f), Vec2(260.0f, 110.0f)));
-    b.Button(content, "double", "button_yellow", "CLAIM", "badge_x2", Vec2(0.0f, -180.0f), BIG_BUTTON)
+            Centered(Vec2(60.0f, 230.0f), Vec2(260.0f, 110.0f)));
+    b.Button(content, "double", "button_yellow", "CLAIM", "badge_x2", Vec2(0.0f, -460.0f), BIG_BUTTON)
         .AddListener(&game, &GameManager::DoubleMoney);
-    eng::Button& next = b.Button(content, "next", "button_green", "NEXT", "", Vec2(0.0f, -360.0f), BUTTON);
+    eng::Button& next = b.Button(content, "next", "button_green", "NEXT", "", Vec2(0.0f, -620.0f), BUTTON);
     next.AddListener(&game, &GameManager::NextLevel);
     b.Hidden(next.Owner());
     return next;
@@ -118,12 +121,12 @@ void BuildFail(const Builder& b, SettlementPanel& settlement, eng::GameObject& c
     eng::GameObject& content = b.Content(card, "failPanel");
     settlement.failPanel = &content;
     b.Picture(content, "Banner", "banner_fail", TopCenter(BANNER_OVER_TOP, BANNER_SIZE));
-    b.Label(content, "Caption", "ENGINE BLOWN!", 64.0f, Centered(Vec2(0.0f, 230.0f), Vec2(800.0f, 90.0f)), ALARM);
-    b.Label(content, "RetryIn", "RETRY IN", 40.0f, Centered(Vec2(0.0f, 140.0f), Vec2(500.0f, 60.0f)));
-    eng::Image& disc = b.Picture(content, "Countdown", "panel", Centered(Vec2(0.0f, -20.0f), Vec2(240.0f)));
-    settlement.timeText = &b.Label(disc.Owner(), "Time", std::to_string(SettlementPanel::COUNTDOWN_FROM), 150.0f,
+    b.Label(content, "Caption", "ENGINE BLOWN!", 64.0f, Centered(Vec2(0.0f, 470.0f), Vec2(800.0f, 90.0f)), ALARM);
+    b.Label(content, "RetryIn", "RETRY IN", 40.0f, Centered(Vec2(0.0f, 385.0f), Vec2(500.0f, 60.0f)));
+    eng::Image& disc = b.Picture(content, "Countdown", "panel", Centered(Vec2(0.0f, 255.0f), Vec2(200.0f)));
+    settlement.timeText = &b.Label(disc.Owner(), "Time", std::to_string(SettlementPanel::COUNTDOWN_FROM), 124.0f,
                                    Stretch(), eng::Vec4(1.0f));
-    b.Button(content, "retry", "button_blue", "RETRY", "icon_retry", Vec2(0.0f, -300.0f), BUTTON)
+    b.Button(content, "retry", "button_blue", "RETRY", "icon_retry", Vec2(0.0f, -540.0f), BUTTON)
         .AddListener(&result, &ResultUI::Retry);
 }
 
@@ -154,6 +157,7 @@ void BuildPlayResult(PlaySceneParts& parts) {
     ResultUI& result = BuildResultScreen(b, *parts.canvas, *parts.gameManager);
     parts.playUI->noThanksButton = &BuildVictory(b, *settlement, card, *parts.gameManager);
     BuildFail(b, *settlement, card, result);
+    BuildTimeslipCard(parts, card);
     parts.playUI->settlementPanel = &root;
     parts.gameManager->resultUI = &result;
 }

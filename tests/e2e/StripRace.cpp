@@ -1,5 +1,7 @@
 #include "e2e/StripRace.h"
 
+#include <gtest/gtest.h>
+
 #include "app/AutoPlayDriver.h"
 #include "app/AutoPlayers.h"
 #include "app/EngineServices.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
@@ -25,7 +28,7 @@ double TracedEvent::Number(const std::string& field) const {
     return -1.0;
 }
 
-StripRace::StripRace(const std::string& autoplay, int level) {
+StripRace::StripRace(const std::string& autoplay, int level, const std::string& script) {
     eng::Trace::SetListener([this](const std::string& kind, const eng::TraceFields& fields) {
         trace.push_back({engine.Clock().time, kind, fields});
     });
@@ -33,7 +36,9 @@ StripRace::StripRace(const std::string& autoplay, int level) {
     config.dataDir = (folder.Path() / "data").string();
     const app::GameServices services = app::BuildEngineServices(engine, config);
     services.settings->SetInt(G::LEVEL, level);
-    services.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make(autoplay));
+    if (!autoplay.empty()) services.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make(autoplay));
+    std::string error;
+    if (!services.script->AddScript(script, error)) ADD_FAILURE() << "the script: " << error;
     scenes::RegisterGameScenes(engine);
     engine.LoadSceneNow(scenes::START_SCENE);
 }

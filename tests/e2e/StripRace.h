@@ -28,8 +28,9 @@ class StripRace {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    // `level` picks the car (level N races car N).
-    StripRace(const std::string& autoplay, int level);
+    // `level` picks the car (level N races car N). The presses of a --script text may join or
+    // stand in for the player (an empty `autoplay`).
+    StripRace(const std::string& autoplay, int level, const std::string& script = "");
     ~StripRace();
     StripRace(const StripRace&) = delete;
     StripRace& operator=(const StripRace&) = delete;

@@ -292,8 +292,9 @@ TEST_F(SettingsTest, SetsAndSavesAreTraced) {
         for (const auto& [name, value] : fields) {
             line += " " + name + "=";
             std::visit([&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) line += v;
-                else line += std::to_string(v);
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::string>) line += v;
+                else if constexpr (!std::is_same_v<V, eng::TraceList>) line += std::to_string(v);
             }, value);
         }
         events.push_back(line);

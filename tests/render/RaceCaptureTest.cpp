@@ -103,9 +103,40 @@ void CheckVictoryPanel(CapturedRace& race, const PixelImage& victory) {
     ASSERT_FALSE(card.Clipped(victory).Empty());
     const PixelImage bare = race.Redrawn([](FrameDesc& frame) { frame.hud.clear(); });
     EXPECT_GT(Difference(victory, bare, card.Inset(0.1f)), 0.2f) << "the card covers the race";
-    EXPECT_GT(Luma(MeanOf(victory, card.Inset(0.2f))), 0.6f) << "the card is light";
+    // Above the dark timeslip, which has a check of its own.
+    const Region aboveSlip{card.x0, card.y0, card.x1, ElementRegion("Timeslip", victory).y0};
+    EXPECT_GT(Luma(MeanOf(victory, aboveSlip.Inset(0.2f))), 0.6f) << "the card is light";
     const Region beside{0, card.y0, std::max(card.x0, victory.width / 20), card.y1};
     EXPECT_LT(Luma(MeanOf(victory, beside)), Luma(MeanOf(bare, beside)) * 0.6f) << "the race behind it is dimmed";
+}
+
+// The share of a region's pixels that pass a test.
+template <class Test>
+float ShareOf(const PixelImage& picture, Region region, Test test) {
+    const Region r = region.Clipped(picture);
+    int hits = 0;
+    for (int y = r.y0; y < r.y1; ++y)
+        for (int x = r.x0; x < r.x1; ++x) hits += test(picture.At(x, y)) ? 1 : 0;
+    return r.Empty() ? 0.0f : static_cast<float>(hits) / static_cast<float>((r.x1 - r.x0) * (r.y1 - r.y0));
+}
+
+bool Overlap(Region a, Region b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
+
+// The timeslip: a dark card with light writing on the result card, clear of both buttons,
+// with the first win's race time marked "NEW BEST" in gold.
+void CheckTimeslip(const PixelImage& victory) {
+    const Region slip = ElementRegion("Timeslip", victory);
+    ASSERT_FALSE(slip.Clipped(victory).Empty()) << "the timeslip is on screen";
+    EXPECT_LT(Luma(MeanOf(victory, slip.Inset(0.1f))), 0.35f) << "the timeslip is dark";
+    EXPECT_GT(ShareOf(victory, slip, [](Vec4 c) { return Luma(c) > 0.7f; }), 0.02f) << "with light writing on it";
+    const auto gold = [](Vec4 c) { return c.x > 0.7f && c.y > 0.55f && c.z < 0.45f; };
+    EXPECT_GT(ShareOf(victory, ElementRegion("RaceBest", victory), gold), 0.04f) << "NEW BEST in gold";
+    for (const char* button : {"double", "next"}) {
+        const Region face = ElementRegion(button, victory);
+        ASSERT_FALSE(face.Clipped(victory).Empty()) << button;
+        EXPECT_FALSE(Overlap(face, slip)) << "the timeslip covers " << button;
+        EXPECT_GT(Luma(MeanOf(victory, face.Inset(0.25f))), 0.45f) << button << " shows its bright face";
+    }
 }
 
 TEST(RaceCapture, PerfectRaceShowsStartStripPerformAndVictory) {
@@ -141,7 +172,9 @@ TEST(RaceCapture, PerfectRaceShowsStartStripPerformAndVictory) {
         return settlement && settlement->victroyPanel && settlement->victroyPanel->ActiveInHierarchy();
     }));
     // The perfect player presses the next button as soon as it can, so the panel is caught at once.
-    CheckVictoryPanel(race, race.Capture("race_capture_victory"));
+    const PixelImage victory = race.Capture("race_capture_victory");
+    CheckVictoryPanel(race, victory);
+    CheckTimeslip(victory);
 }
 
 // The end of a win with nitro pressed in the end view's first second (the button stays up 0.8 s

@@ -4,11 +4,40 @@
 #include <cmath>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace eng {
+namespace {
+
+void AddFields(nlohmann::ordered_json& object, const TraceFields& fields);
+
+nlohmann::ordered_json ToJson(const TraceValue& value) {
+    return std::visit(
+        [](const auto& v) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, TraceList>) {
+                nlohmann::ordered_json array = nlohmann::ordered_json::array();
+                for (const TraceRecord& record : v) {
+                    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+                    AddFields(object, record.fields);
+                    array.push_back(std::move(object));
+                }
+                return array;
+            } else {
+                return nlohmann::ordered_json(v);
+            }
+        },
+        value);
+}
+
+void AddFields(nlohmann::ordered_json& object, const TraceFields& fields) {
+    // Not a structured binding: clang before 16 (the Android NDK's too) cannot capture one.
+    for (const auto& field : fields) object[field.first] = ToJson(field.second);
+}
+
+}  // namespace
 
 std::unique_ptr<TraceWriter> TraceWriter::Open(const std::string& path, std::string* errorOut) {
     if (path == "-") return std::unique_ptr<TraceWriter>(new TraceWriter(stdout, false, "standard output"));
@@ -34,10 +63,7 @@ std::string TraceWriter::FormatLine(double t, int64_t frame, const std::string& 
     line["t"] = std::round(t * 1e6) / 1e6;
     line["frame"] = frame;
     line["event"] = event;
-    // Not a structured binding: clang before 16 (the Android NDK's too) cannot capture one.
-    for (const auto& field : fields) {
-        std::visit([&line, &field](const auto& v) { line[field.first] = v; }, field.second);
-    }
+    AddFields(line, fields);
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
