@@ -107,12 +107,12 @@ std::string Text(const eng::TraceFields& fields, const std::string& name) {
 
 // Level 1's three gears: 1 at the lights, 2 inside its window, 3 well over gear 2's, the
 // charge fired on the stunt track, and NEXT on the victory panel.
-constexpr const char* SCRIPT = R"(0.1 start
-1.0 gear1
-5.7 gear2
-9.2 gear3
-27.0 nitro
-40.5 next
+constexpr const char* SCRIPT = R"(0.5 start
+1.4 gear1
+6.1 gear2
+9.6 gear3
+27.4 nitro
+40.9 next
 )";
 
 }  // namespace
