@@ -111,8 +111,8 @@ constexpr const char* SCRIPT = R"(0.5 start
 1.4 gear1
 6.1 gear2
 9.6 gear3
-27.4 nitro
-40.9 next
+15.0 nitro
+33.0 next
 )";
 
 }  // namespace
@@ -127,9 +127,9 @@ TEST(TimeslipRace, FiguresAreThoseOfTheCarsOwnStepsWithinOneStep) {
 
     EXPECT_NEAR(Number(slip, "zero_to_100"), probe.FirstReached(&CarProbe::State::kmh, 100.0), STEP);
     const eng::TraceList& splits = List(slip, "splits");
-    ASSERT_EQ(splits.size(), 3u) << "the strip is longer than 1/8 mile";
-    const double marks[] = {18.288, 100.584, 201.168};
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(splits.size(), 2u) << "a three-gear car's strip ends before 1/8 mile";
+    const double marks[] = {18.288, 100.584};
+    for (size_t i = 0; i < 2; ++i) {
         EXPECT_NEAR(Number(splits[i].fields, "t"), probe.FirstReached(&CarProbe::State::metres, marks[i]), STEP) << i;
         const double at = Number(splits[i].fields, "t") / STEP;
         EXPECT_NEAR(Number(splits[i].fields, "kmh"), probe.strip.at(static_cast<size_t>(std::ceil(at))).kmh, 2.0) << i;
@@ -176,7 +176,9 @@ TEST(TimeslipRace, TheVictoryCardShowsTheRaceAsANewBest) {
     EXPECT_EQ(CardText("RaceTime"), raceTime);
     EXPECT_EQ(CardText("RaceBest"), "NEW BEST");
     EXPECT_EQ(CardText("RampBest"), "NEW BEST");
-    EXPECT_EQ(CardText("Mark2Time").back(), 's') << "the strip reaches 1/8 mile";
+    EXPECT_EQ(CardText("Mark1Time").back(), 's') << "the strip reaches 330 ft";
+    EXPECT_EQ(CardText("Mark2Time"), "-") << "but not 1/8 mile";
+    EXPECT_EQ(CardText("Mark2Speed"), "");
     EXPECT_EQ(CardText("NitroCount"), "1 earned, 1 fired");
 }
 
