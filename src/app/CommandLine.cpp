@@ -92,10 +92,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* trace = cli.add_option("--trace", o.trace);
     auto* dataDir = cli.add_option("--data-dir", o.dataDir);
     cli.add_option("--assets", o.assets)->check(CLI::ExistingDirectory);
-    cli.add_option("--seed", o.seed)->check(Seed());
+    auto* seed = cli.add_option("--seed", o.seed)->check(Seed());
     auto* races = cli.add_option("--races", o.races)->check(WholeNumber(1, std::numeric_limits<int>::max()));
-    cli.add_option("--max-seconds", o.maxSeconds)->check(Seconds(false));
-    cli.add_option("--fps", o.fps)->check(WholeNumber(1, 1000));
+    auto* maxSeconds = cli.add_option("--max-seconds", o.maxSeconds)->check(Seconds(false));
+    auto* fps = cli.add_option("--fps", o.fps)->check(WholeNumber(1, 1000));
     auto* windowSize = cli.add_option("--window", window);
     auto* shot = cli.add_option("--screenshot", o.screenshot);
     auto* shotAt = cli.add_option("--screenshot-at", o.screenshotAt)->needs(shot)->check(Seconds(true));
@@ -106,6 +106,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     // The balance runs its own headless races on throwaway data folders.
     for (CLI::Option* own : {autoplay, script, trace, dataDir, races, windowSize, shot, dev}) balance->excludes(own);
     cli.add_flag("--quiet", o.quiet);
+    auto* record = cli.add_option("--record", o.record);
+    auto* replay = cli.add_option("--replay", o.replay);
+    balance->excludes(record);
+    // A replay brings its own seed, clock, presses and saved settings, and plays on a folder of its own.
+    for (CLI::Option* own : {autoplay, script, dataDir, races, seed, fps, maxSeconds, record, dev, balance})
+        replay->excludes(own);
 
     ParseResult result;
     try {

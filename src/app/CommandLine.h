@@ -25,6 +25,8 @@ struct Options {
     std::string csv;
     bool dev = false;
     bool quiet = false;
+    std::string record;  // --record FILE: the run's replay
+    std::string replay;  // --replay FILE: plays one back
 };
 
 struct ParseResult {

@@ -13,5 +13,7 @@ inline constexpr int EXIT_NOT_SAVED = 4;
 // The run played, but an output it was asked for could not be written: the --screenshot, the
 // --trace or the summary itself.
 inline constexpr int EXIT_OUTPUT_FAILED = 5;
+// A --replay left its recording: the message says at which frame.
+inline constexpr int EXIT_REPLAY_DIVERGED = 6;
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/Runner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -14,10 +15,15 @@
 #include "app/Balance.h"
 #include "app/EngineServices.h"
 #include "app/GameProcess.h"
+#include "app/RaceLog.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
 #include "app/ScriptFile.h"
 #include "app/StartupError.h"
 #include "app/StopSignal.h"
 #include "app/TraceHub.h"
+#include "app/VersionText.h"
+#include "car/Ghost.h"
 #include "data/GameDataError.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
@@ -58,6 +64,16 @@ private:
     StopSignal stop_;
 };
 
+// An engine slot at the end of every frame that calls back.
+class EndOfFrameCall : public eng::EngineService {
+public:
+    explicit EndOfFrameCall(std::function<void()> call) : call_(std::move(call)) {}
+    void EndOfFrame() override { call_(); }
+
+private:
+    std::function<void()> call_;
+};
+
 eng::FrameClock ClockFor(const Options& options) { return eng::FrameClock{!options.headless, options.fps}; }
 
 class GameRun {
@@ -73,7 +89,13 @@ public:
 
 private:
     bool OpenTrace(RunOutcome& outcome);
+    bool OpenReplay();
+    RunConfig Config() const;
     bool AddPresses(RunOutcome& outcome);
+    void StartRecording();
+    bool CheckReplay();
+    void WriteRecording(RunOutcome& outcome) const;
+    void KeepBestReplay();
     bool LoadingGameData(const std::function<void()>& work);
     void RequestScreenshot(double frameSeconds);
     bool ShouldStop() const;
@@ -88,26 +110,33 @@ private:
     RunOutcome outcome_;
     RunStats stats_;
     std::unique_ptr<TraceHub> hub_;
+    // The replay played back (--replay), or the one being recorded (--record), and what the
+    // trace said frame by frame; they outlive the engine, which reports to them.
+    std::unique_ptr<ReplayPlayback> playback_;
+    std::unique_ptr<ReplayRecorder> recorder_;
+    RaceLog raceLog_;
     // After the hub, so the engine's last events still reach the trace.
     std::unique_ptr<eng::Engine> engine_;
     GameServices services_;
     bool screenshotAsked_ = false;
     bool windowClosed_ = false;
+    bool keptReplayFailed_ = false;
     // While the engine is there: the progress saved when the program goes out of sight.
     eng::Leaving::Hold leaving_;
 };
 
 bool GameRun::Begin() {
-    if (!OpenTrace(outcome_)) return false;
+    if (!OpenTrace(outcome_) || !OpenReplay()) return false;
     engine_ = std::make_unique<eng::Engine>();
     try {
-        services_ = BuildEngineServices(*engine_, RunConfig::From(options_));
+        services_ = BuildEngineServices(*engine_, Config());
     } catch (const StartupError& error) {
         if (error.ForPlayer() && !options_.headless) eng::ShowFatalMessage("Shiftline cannot start", error.what());
         outcome_ = RunOutcome{error.ExitStatus(), error.what(), {}};
         return false;
     }
     if (!AddPresses(outcome_)) return false;
+    StartRecording();
     hub_->FlushEachFrame(*engine_);
     leaving_ = eng::Leaving::Add(GameManager::SaveProgressOnLeave);
     scenes::RegisterGameScenes(*engine_);
@@ -116,8 +145,12 @@ bool GameRun::Begin() {
 
 bool GameRun::Step(double frameSeconds) {
     if (ShouldStop()) return false;
+    if (playback_) frameSeconds = playback_->Recorded().FrameSeconds(engine_->Clock().frame + 1);
+    if (recorder_) recorder_->AddFrame(frameSeconds);
     RequestScreenshot(frameSeconds);
     if (!LoadingGameData([this, frameSeconds] { engine_->Frame(frameSeconds); })) return false;
+    if (!CheckReplay()) return false;
+    KeepBestReplay();
     if (!services_.render) return true;
     if (services_.render->QuitRequested()) windowClosed_ = true;
     if (services_.render->TakeGoingToBackground()) eng::Leaving::Now();
@@ -126,10 +159,15 @@ bool GameRun::Step(double frameSeconds) {
 
 RunOutcome GameRun::Finish() {
     leaving_ = {};
+    if (outcome_.exitStatus == EXIT_NORMAL && playback_ && playback_->Over(engine_->Clock().frame)) {
+        if (std::string problem = playback_->CheckEnd(engine_->Clock().frame); !problem.empty())
+            outcome_ = RunOutcome{EXIT_REPLAY_DIVERGED, "--replay " + options_.replay + ": " + problem, {}};
+    }
     if (outcome_.exitStatus != EXIT_NORMAL) return outcome_;
     GameManager::SaveProgressOnLeave();
     outcome_.played = true;
     outcome_.summary = Summary();
+    WriteRecording(outcome_);
     CheckOutputs(outcome_);
     return outcome_;
 }
@@ -184,6 +222,73 @@ bool GameRun::OpenTrace(RunOutcome& outcome) {
     return true;
 }
 
+// The replay's seed, clock and data folder stand in for the run's own.
+bool GameRun::OpenReplay() {
+    if (options_.replay.empty()) return true;
+    std::string problem;
+    playback_ = ReplayPlayback::Open(options_.replay, problem);
+    if (!playback_) {
+        outcome_ = RunOutcome{EXIT_BAD_COMMAND_LINE, "--replay " + options_.replay + ": " + problem, {}};
+        return false;
+    }
+    const eng::Replay& replay = playback_->Recorded();
+    if (replay.program != ProgramVersion())
+        eng::Log("The replay " + options_.replay + " was recorded by " + replay.program + ", this is " + ProgramVersion());
+    eng::Random::Seed(replay.seed);
+    return true;
+}
+
+RunConfig GameRun::Config() const {
+    RunConfig config = RunConfig::From(options_);
+    if (playback_) config.dataDir = playback_->DataFolder().string();
+    return config;
+}
+
+void GameRun::StartRecording() {
+    hub_->Watch([this](const std::string& event, const eng::TraceFields& fields) { raceLog_.OnEvent(event, fields); });
+    engine_->EmplaceService<EndOfFrameCall>([this] { raceLog_.EndOfFrame(); });
+    if (playback_) {
+        playback_->Feed(*services_.input);
+        return;
+    }
+    recorder_ = std::make_unique<ReplayRecorder>(ProgramVersion(), options_.seed, options_.headless ? options_.fps : 0,
+                                                 *services_.settings);
+    recorder_->Listen(*services_.input);
+}
+
+// A replay that leaves its recording stops there.
+bool GameRun::CheckReplay() {
+    if (!playback_) return true;
+    const std::string problem = playback_->Check(raceLog_, engine_->Clock().frame);
+    if (problem.empty()) return true;
+    outcome_ = RunOutcome{EXIT_REPLAY_DIVERGED, "--replay " + options_.replay + ": " + problem, {}};
+    return false;
+}
+
+void GameRun::WriteRecording(RunOutcome& outcome) const {
+    if (!recorder_ || options_.record.empty()) return;
+    std::string error;
+    if (WriteReplay(options_.record, recorder_->Take(raceLog_), error)) return;
+    outcome.message += (outcome.message.empty() ? "" : "\nshiftline: ") + std::string("--record: ") + error;
+    outcome.exitStatus = EXIT_OUTPUT_FAILED;
+}
+
+// The run through the frame that set a level's best, with that race's ghost track, replaces
+// the level's kept replay. A save that fails is told once and costs the race nothing.
+void GameRun::KeepBestReplay() {
+    const eng::ReplayRace* best = recorder_ ? raceLog_.BestThisFrame() : nullptr;
+    if (!best) return;
+    eng::Replay replay = recorder_->Take(raceLog_);
+    replay.races.back() = *best;
+    const std::filesystem::path file = Ghost::ReplayFile(services_.dataFolder, best->level);
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    std::string error;
+    if (WriteReplay(file.string(), replay, error) || keptReplayFailed_) return;
+    keptReplayFailed_ = true;
+    eng::Log("The best race's replay cannot be kept: " + error);
+}
+
 bool GameRun::AddPresses(RunOutcome& outcome) {
     std::string error;
     if (!options_.script.empty() && !LoadScriptFile(options_.script, *services_.script, error)) {
@@ -204,6 +309,7 @@ void GameRun::RequestScreenshot(double frameSeconds) {
 }
 
 bool GameRun::ShouldStop() const {
+    if (playback_) return playback_->Over(engine_->Clock().frame) || windowClosed_ || StopSignal::Raised();
     if (options_.maxSeconds > 0.0 && engine_->Clock().time + TIME_EPSILON >= options_.maxSeconds) return true;
     if (options_.races > 0 && stats_.Races() >= options_.races) return true;
     return windowClosed_ || StopSignal::Raised();
@@ -231,7 +337,13 @@ void GameRun::ReportBadData(const GameDataError& error, RunOutcome& outcome) con
 // One run with the process-wide state it sets, kept together so that a run whose frames the
 // page drives outlives the call that started it.
 struct Session {
-    explicit Session(const Options& given) : options(given), scope(options), run(options) {}
+    explicit Session(const Options& given) : options(WithSeed(given)), scope(options), run(options) {}
+    // The seed drawn for a window without --seed is the one a recording keeps.
+    static Options WithSeed(Options options) {
+        options.seed = SeedFor(options);
+        options.seedGiven = true;
+        return options;
+    }
     const Options options;
     RunScope scope;
     GameRun run;

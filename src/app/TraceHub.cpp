@@ -44,6 +44,7 @@ void TraceHub::FlushEachFrame(eng::Engine& engine) {
 
 void TraceHub::OnEvent(const std::string& event, const eng::TraceFields& fields) {
     stats_.OnEvent(event, fields);
+    if (watcher_) watcher_(event, fields);
     if (writer_) writer_->Write(event, fields);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/RunStats.h"
 #include "platform/store/TraceWriter.h"
@@ -25,12 +27,17 @@ public:
     // Pushes the trace out at the end of every frame of `engine`, so the file holds each
     // frame's events, whole lines, while the game runs. The hub must outlive the engine.
     void FlushEachFrame(eng::Engine& engine);
+    // Hands every event to `watcher` too (a replay's race log), which must outlive the hub's
+    // events.
+    using Watcher = std::function<void(const std::string& event, const eng::TraceFields& fields)>;
+    void Watch(Watcher watcher) { watcher_ = std::move(watcher); }
 
 private:
     void OnEvent(const std::string& event, const eng::TraceFields& fields);
 
     std::unique_ptr<eng::TraceWriter> writer_;
     RunStats& stats_;
+    Watcher watcher_;
 };
 
 }  // namespace app

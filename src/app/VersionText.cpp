@@ -20,9 +20,11 @@ std::string Libraries(const eng::BuildInfo& build) {
 
 }  // namespace
 
+std::string ProgramVersion() { return "shiftline " SHIFTLINE_VERSION; }
+
 std::string VersionText() {
     const eng::BuildInfo build = eng::ThisBuild();
-    return "shiftline " SHIFTLINE_VERSION "\n"
+    return ProgramVersion() + "\n"
            "build: " + build.platform + ", " + build.build + ", " + build.compiler + "\n" +
            "libraries: " + Libraries(build) + "\n" +
            "data: " + eng::Resources::Folder().string() + "\n";

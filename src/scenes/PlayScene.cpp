@@ -4,6 +4,7 @@
 #include "scenes/PlaySceneCamera.h"
 #include "scenes/PlaySceneCar.h"
 #include "scenes/PlaySceneGearPanel.h"
+#include "scenes/PlaySceneGhost.h"
 #include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneNitro.h"
 #include "scenes/PlaySceneOpponent.h"
@@ -40,6 +41,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayHud(parts);
     BuildPlayLights(parts);
     BuildPlayGearPanel(parts);
+    BuildPlayGhost(parts);
     BuildPlayResult(parts);
     BuildPlayStunts(parts);
     BuildPlayNitro(parts);

@@ -22,7 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const app::ParseResult r =
         Parse({"--headless", "--autoplay", "double", "--trace", "-", "--data-dir", "/tmp/d", "--seed", "4294967295",
                "--races", "3", "--max-seconds", "12.5", "--fps", "30", "--window", "720x1280", "--screenshot", "s.png",
-               "--screenshot-at", "0", "--dev", "--quiet"});
+               "--screenshot-at", "0", "--dev", "--quiet", "--record", "run.replay"});
     ASSERT_TRUE(r.options) << r.message;
     const app::Options& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -38,6 +38,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.windowHeight, 1280);
     EXPECT_EQ(o.screenshot, "s.png");
     EXPECT_TRUE(o.dev);
+    EXPECT_EQ(o.record, "run.replay");
     EXPECT_TRUE(o.quiet);
 }
 
@@ -117,6 +118,12 @@ TEST(CommandLine, EveryBadInputStopsWithStatusTwoAndUsage) {
         {{"--screenshot-at", "3"}, "--screenshot-at requires --screenshot"},
         {{"--screenshot", "a.png", "--screenshot-at", "-1"}, "expected a number of seconds, 0 or more, got '-1'"},
         {{"--csv", "t.csv"}, "--csv needs --balance"},
+        {{"--replay", "r.json", "--autoplay", "late"}, "--autoplay excludes --replay"},
+        {{"--replay", "r.json", "--seed", "3"}, "--seed excludes --replay"},
+        {{"--replay", "r.json", "--fps", "30"}, "--fps excludes --replay"},
+        {{"--replay", "r.json", "--data-dir", "d"}, "--data-dir excludes --replay"},
+        {{"--replay", "r.json", "--record", "s.json"}, "--record excludes --replay"},
+        {{"--balance", "--record", "s.json"}, "--balance excludes --record"},
     };
     for (const BadCase& c : cases) {
         const app::ParseResult r = Parse(c.args);

@@ -74,7 +74,10 @@ bool GameRun::Logged(const std::string& part) const {
 
 GameHarness::Prepared GameHarness::Prepare(const std::vector<std::string>& args) {
     Prepared prepared;
-    prepared.args = {"--headless", "--data-dir", DataDir().string()};
+    prepared.args = {"--headless"};
+    // A replay plays on a folder of its own.
+    if (std::find(args.begin(), args.end(), "--replay") == args.end())
+        prepared.args.insert(prepared.args.end(), {"--data-dir", DataDir().string()});
     if (std::find(args.begin(), args.end(), "--trace") == args.end()) {
         prepared.traceFile = folder_.Path() / ("trace-" + std::to_string(++runs_) + ".jsonl");
         prepared.args.insert(prepared.args.end(), {"--trace", prepared.traceFile.string()});

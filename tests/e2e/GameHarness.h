@@ -26,7 +26,7 @@ struct GameRun {
 
 // Runs the real game headless, through its command line, on a data folder of its own that
 // is kept from run to run (as a phone keeps its storage). Each run gets "--headless
-// --data-dir <folder>" and, unless the arguments have their own --trace, a trace file.
+// --data-dir <folder>" (a --replay only "--headless") and, unless the arguments have their own --trace, a trace file.
 // With "--trace -" the trace is read from standard output (RunBinary only: in this process
 // it would go to the test's own output).
 class GameHarness {

@@ -29,7 +29,14 @@ std::string Describe(const TapRequest& request) {
 }  // namespace
 
 void Input::SampleInput() {
-    for (auto& source : sources_) source->Poll(*this, pending_);
+    for (auto& source : sources_) {
+        if (!only_ || source.get() == only_) {
+            source->Poll(*this, pending_);
+        } else {
+            std::deque<InputEvent> dropped;
+            source->Poll(*this, dropped);
+        }
+    }
     StartFrame();
     std::set<int> changed;
     while (!pending_.empty()) {
@@ -38,6 +45,7 @@ void Input::SampleInput() {
             continue;
         }
         if (!Apply(pending_.front(), changed)) break;
+        if (appliedListener_) appliedListener_(pending_.front());
         pending_.pop_front();
     }
 }
@@ -53,7 +61,7 @@ void Input::StartFrame() {
 bool Input::Apply(const InputEvent& event, std::set<int>& changed) {
     const int pointer = PointerOf(event);
     if (IsTransition(event.kind)) {
-        if (changed.count(pointer)) return false;
+        if (changed.contains(pointer)) return false;
         changed.insert(pointer);
     }
     Touch* touch = IsMouse(event.kind) ? nullptr : ActiveTouch(event.fingerId);

@@ -40,6 +40,14 @@ public:
     }
     void SetTapResolver(TapResolver resolver) { tapResolver_ = std::move(resolver); }
 
+    // Hears every pointer event as the frame applies it, in order (a tap as the press and the
+    // release it became): what a replay records.
+    using AppliedListener = std::function<void(const InputEvent&)>;
+    void OnApplied(AppliedListener listener) { appliedListener_ = std::move(listener); }
+    // From now on only the events of `source` are taken (a replay); the other sources are still
+    // polled, so the window keeps the screen size, and what they report is dropped.
+    void HearOnly(InputSource& source) { only_ = &source; }
+
     void SampleInput() override;
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -69,6 +77,8 @@ private:
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::deque<InputEvent> pending_;
     TapResolver tapResolver_;
+    AppliedListener appliedListener_;
+    InputSource* only_ = nullptr;
     std::vector<Touch> touches_;
     Vec2 mousePosition_{0.0f};
     bool mouseHeld_ = false;

@@ -74,6 +74,8 @@ public:
     std::optional<std::string> KeepAside(const std::string& base, const std::string& text);
 
     const std::filesystem::path& File() const { return file_; }
+    // The whole store as the file would hold it (a replay starts from it).
+    std::string Text() const;
 
     void OnSceneUnloading() override;
 
@@ -85,7 +87,6 @@ private:
     void MoveAside(const std::string& problem);
     void Forget(const std::string& key);
     void Changed(const std::string& key, TraceValue value);
-    std::string Text() const;
     void SaveIfChanged();
 
     std::filesystem::path file_;

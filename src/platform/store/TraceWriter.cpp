@@ -67,6 +67,12 @@ std::string TraceWriter::FormatLine(double t, int64_t frame, const std::string& 
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string TraceWriter::FormatFields(const TraceFields& fields) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    AddFields(object, fields);
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void TraceWriter::Write(const std::string& event, const TraceFields& fields) {
     const std::string text = FormatLine(Time::Now(), Time::FrameCount(), event, fields);
     const bool ok = std::fputs(text.c_str(), file_) >= 0 && std::fputc('\n', file_) != EOF;

@@ -24,6 +24,8 @@ public:
     // has not reached the file (a full disk).
     bool Flush(std::string& error);
     static std::string FormatLine(double t, int64_t frame, const std::string& event, const TraceFields& fields);
+    // The fields alone as one JSON object.
+    static std::string FormatFields(const TraceFields& fields);
 
 private:
     TraceWriter(std::FILE* file, bool owned, std::string name) : file_(file), owned_(owned), name_(std::move(name)) {}
