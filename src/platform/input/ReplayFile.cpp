@@ -1,7 +1,7 @@
-#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -307,7 +307,12 @@ std::optional<InputEventKind> InputKindNamed(const std::string& name) {
 std::vector<uint32_t> FloatBits(const std::vector<float>& values) {
     std::vector<uint32_t> bits;
     bits.reserve(values.size());
-    for (const float value : values) bits.push_back(std::bit_cast<uint32_t>(value));
+    // Not std::bit_cast: the web build's standard library has none.
+    for (const float value : values) {
+        uint32_t word = 0;
+        std::memcpy(&word, &value, sizeof word);
+        bits.push_back(word);
+    }
     return bits;
 }
 
