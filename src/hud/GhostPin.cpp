@@ -7,7 +7,6 @@
 
 void GhostPin::LateUpdate() {
     if (!pin) return;
-    const Ghost* ghost = Ghost::OfRace();
     const bool shown = ghost && ghost->HasTrack();
     if (pin->Owner().ActiveSelf() != shown) pin->Owner().SetActive(shown);
     const auto* bar = GetComponent<eng::RectTransform>();

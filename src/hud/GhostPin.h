@@ -1,4 +1,5 @@
 #pragma once
+#include "car/Ghost.h"
 #include "platform/core/Component.h"
 
 namespace eng {
@@ -10,6 +11,7 @@ class RectTransform;
 class GhostPin : public eng::Component {
 public:
     eng::Ref<eng::RectTransform> pin;
+    eng::Ref<Ghost> ghost;
 
     void LateUpdate() override;
 };

@@ -40,7 +40,7 @@ void SeeThrough(eng::GameObject& body) {
     for (eng::Animator* animator : body.GetComponentsInChildren<eng::Animator>(true)) animator->SetEnabled(false);
 }
 
-void BuildGhostCar(eng::Scene& scene, eng::GameObject& car) {
+Ghost& BuildGhostCar(eng::Scene& scene, eng::GameObject& car) {
     eng::GameObject* root = scene.CreateObject("Ghost");
     auto* ghost = root->AddComponent<Ghost>();
     eng::GameObject* body = eng::Instantiate(*car.Child(0), root);
@@ -48,10 +48,11 @@ void BuildGhostCar(eng::Scene& scene, eng::GameObject& car) {
     SeeThrough(*body);
     body->SetActive(false);
     ghost->body = body;
+    return *ghost;
 }
 
 // A pale, see-through copy of the player's pin.
-void BuildGhostPin(const PlaySceneParts& parts) {
+void BuildGhostPin(const PlaySceneParts& parts, Ghost& ghost) {
     const auto* panel =
         parts.playUI->gearGradePanel ? parts.playUI->gearGradePanel->GetComponent<GearGradePanel>() : nullptr;
     if (!panel || !panel->progress || !panel->progress->Owner().Parent()) return;
@@ -66,7 +67,9 @@ void BuildGhostPin(const PlaySceneParts& parts) {
     pin->SetActive(false);
     // Under the player's own pin where the two meet.
     panel->progress->Owner().SetAsLastSibling();
-    bar.AddComponent<GhostPin>()->pin = pin->GetComponent<eng::RectTransform>();
+    auto* ghostPin = bar.AddComponent<GhostPin>();
+    ghostPin->pin = pin->GetComponent<eng::RectTransform>();
+    ghostPin->ghost = &ghost;
 }
 
 }  // namespace
@@ -75,8 +78,8 @@ void BuildPlayGhost(PlaySceneParts& parts) {
     Player* player = parts.gameManager ? parts.gameManager->player.get() : nullptr;
     if (!player) return;
     player->Owner().AddComponent<GhostTrack>();
-    BuildGhostCar(parts.scene, player->Owner());
-    if (parts.playUI) BuildGhostPin(parts);
+    Ghost& ghost = BuildGhostCar(parts.scene, player->Owner());
+    if (parts.playUI) BuildGhostPin(parts, ghost);
 }
 
 }  // namespace scenes
