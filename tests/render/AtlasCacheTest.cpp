@@ -135,6 +135,15 @@ TEST_F(CacheFolder, ADamagedFileIsPaintedAnew) {
     }
 }
 
+// A write of the atlas that a kill cut short is not left to take room in the folder.
+TEST_F(CacheFolder, WritingTheAtlasRemovesACopyAKillLeftHalfWritten) {
+    const std::filesystem::path leftover = folder_ / (std::string(AtlasCache::FILE_NAME) + ".tmp-Ab12Cd");
+    std::ofstream(leftover, std::ios::binary) << "half an atlas";
+    ASSERT_TRUE(Build("painters 1"));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
+    EXPECT_TRUE(std::filesystem::exists(File()));
+}
+
 TEST(MipChain, HalvesDownToOneTexelAveragingEachTwoByTwo) {
     PixelImage base(5, 3);
     for (int y = 0; y < 3; ++y)

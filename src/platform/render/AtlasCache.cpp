@@ -227,6 +227,9 @@ bool AtlasCache::Write(const PixelImage& image, const std::map<std::string, Pict
     }
     WriteGlyphs(w, regular);
     WriteGlyphs(w, bold);
+    // A write cut short by a kill leaves a temporary copy of some megabytes: the data folder is
+    // this process's alone (it holds the folder's lock), so any such copy is a leftover.
+    AtomicFile::RemoveLeftovers(file_);
     std::string problem;
     if (AtomicFile::Write(file_, w.Text(), problem)) return true;
     if (error) *error = problem;
