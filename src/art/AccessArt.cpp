@@ -2,7 +2,6 @@
 
 namespace art {
 namespace {
-const Vec2 C(56.0f);
 
 // A wave above a flat line: motion calmed down.
 Shape Calm() {
@@ -23,11 +22,10 @@ Shape BigLetter() {
     return Union(legs, Capsule(Vec2(38, 42), Vec2(74, 42), 6.0f));
 }
 
-// A ring filled with stripes: a cue told by its pattern, not its colour.
-Shape Striped() {
-    Shape stripes = Capsule(Vec2(16, 16), Vec2(96, 96), 5.0f);
-    for (float d : {-28.0f, 28.0f}) stripes = Union(stripes, Capsule(Vec2(16 + d, 16 - d), Vec2(96 + d, 96 - d), 5.0f));
-    return Union(Shell(Circle(C, 40.0f), 7.0f), Intersect(Circle(C, 34.0f), stripes));
+// A solid disc beside an outlined triangle: cues told by their shapes, not their colours.
+Shape Shapes() {
+    Shape triangle = Polygon({{74, 86}, {104, 30}, {44, 30}});
+    return Union(Circle(Vec2(34, 64), 22.0f), Shell(triangle, 7.0f));
 }
 }  // namespace
 
@@ -36,7 +34,7 @@ void PaintAccessArt(ArtBook& book) {
     Symbol(book, "icon_motion", Calm());
     Symbol(book, "icon_left_hand", LeftHand());
     Symbol(book, "icon_text", BigLetter());
-    Symbol(book, "icon_colour", Striped());
+    Symbol(book, "icon_colour", Shapes());
 }
 
 }  // namespace art

@@ -33,6 +33,37 @@ void SpeedDial(ArtBook& book) {
     book.Add("gauge_speed", p);
 }
 
+// The colour cues over the dial, for players who do not tell its bands by colour: dark ticks
+// across the shift window, white hatching across the red zone, nothing on the rest.
+void DialCues(ArtBook& book) {
+    Painter p(600, 340);
+    Vec2 c(300.0f, 44.0f);
+    const float windowFrom = DialAngle(0.7f), windowTo = DialAngle(0.4f);
+    for (float a = windowFrom + 3.0f; a < windowTo - 2.0f; a += 6.0f) {
+        Vec2 dir(std::cos(glm::radians(a)), std::sin(glm::radians(a)));
+        p.Fill(Capsule(c + dir * 222.0f, c + dir * 250.0f, 5.0f), Rgb(0x06140c));
+    }
+    Shape red = Arc(c, 236.0f, 30.0f, 0.0f, windowFrom, false);
+    // Diagonal stripes, only those that cross the red zone's corner of the picture.
+    Shape stripes = Capsule(Vec2(200.0f, 0.0f), Vec2(540.0f, 340.0f), 5.5f);
+    for (float x = 222.0f; x < 520.0f; x += 22.0f)
+        stripes = Union(stripes, Capsule(Vec2(x, 0.0f), Vec2(x + 340.0f, 340.0f), 5.5f));
+    p.Fill(Intersect(red, stripes), Rgb(0xffffff));
+    book.Add("gauge_cues", p);
+}
+
+// The overheat warning's sign: an amber triangle with an exclamation mark.
+void WarningSign(ArtBook& book) {
+    Painter p(128, 128);
+    Shape triangle = Polygon({{64, 118}, {122, 12}, {6, 12}});
+    SoftShadow(p, triangle, 4.0f, 6.0f, 0.5f);
+    p.Fill(Grow(triangle, 5.0f), Rgb(0x1a0c00));
+    GlossyFill(p, triangle, Rgb(0xffe066), Rgb(0xffa41a), 0.25f);
+    p.Fill(Capsule(Vec2(64, 86), Vec2(64, 50), 8.0f), Rgb(0x1a0c00));
+    p.Fill(Circle(Vec2(64, 30), 8.5f), Rgb(0x1a0c00));
+    book.Add("warning_sign", p);
+}
+
 void Needle(ArtBook& book) {
     Painter p(64, 300);
     Vec2 pivot(32.0f, 32.0f);
@@ -77,6 +108,11 @@ void Markers(ArtBook& book) {
     Painter dot(80, 104);
     dot.Fill(Circle(Vec2(40.0f, 62.0f), 13.0f), Rgb(0xffffff));
     book.Add("marker_dot", dot);
+    // The player's pin with the colour cues: a star in its head instead of the dot.
+    Painter star(80, 104);
+    star.Fill(Grow(Star(Vec2(40.0f, 62.0f), 26.0f, 12.0f, 5), 2.5f), Rgb(0x1b1e2e));
+    star.Fill(Star(Vec2(40.0f, 62.0f), 26.0f, 12.0f, 5), Rgb(0xffffff));
+    book.Add("marker_star", star);
 }
 
 void FinishFlag(ArtBook& book) {
@@ -146,6 +182,8 @@ void Charges(ArtBook& book) {
 
 void PaintGaugeArt(ArtBook& book) {
     SpeedDial(book);
+    DialCues(book);
+    WarningSign(book);
     Needle(book);
     ProgressBar(book);
     Markers(book);

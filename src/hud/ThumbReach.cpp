@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "services/AccessOptions.h"
 
 float ThumbReach::Growth(eng::Vec2 screenSize) {
     if (!(screenSize.x > 0.0f && screenSize.y > 0.0f)) return 1.0f;
@@ -14,6 +15,15 @@ float ThumbReach::Growth(eng::Vec2 screenSize) {
     const float upright = std::min(shortSide / W, longSide / H);
     const float canvas = std::min(screenSize.x / W, screenSize.y / H);
     return std::max(1.0f, upright / canvas);
+}
+
+eng::RectLayout ThumbReach::Mirrored(const eng::RectLayout& layout) {
+    eng::RectLayout mirrored = layout;
+    mirrored.anchorMin.x = 1.0f - layout.anchorMax.x;
+    mirrored.anchorMax.x = 1.0f - layout.anchorMin.x;
+    mirrored.pivot.x = 1.0f - layout.pivot.x;
+    mirrored.anchoredPosition.x = -layout.anchoredPosition.x;
+    return mirrored;
 }
 
 void ThumbReach::Awake() {
@@ -27,15 +37,20 @@ void ThumbReach::OnEnable() { Follow(false); }
 
 void ThumbReach::LateUpdate() { Follow(false); }
 
-// Laid out again only when the screen has changed: a turned phone, a resized window.
+// Laid out again only when the screen or the hand has changed: a turned phone, a resized
+// window, the switch pressed.
 void ThumbReach::Follow(bool force) {
     auto* rect = GetComponent<eng::RectTransform>();
     const auto* canvas = GetComponentInParent<eng::Canvas>();
     if (!rect || !canvas) return;
     const eng::Vec2 screen = canvas->ScreenSize();
-    if (!force && screen == laidOutFor_) return;
+    const bool left = AccessOptions::LeftHanded();
+    if (!force && screen == laidOutFor_ && left == laidOutLeft_) return;
     laidOutFor_ = screen;
-    rect->SetLayout(IsLandscape(screen) && landscape ? *landscape : upright_);
+    laidOutLeft_ = left;
+    const eng::RectLayout& place = IsLandscape(screen) && landscape ? *landscape : upright_;
+    rect->SetLayout(left ? Mirrored(place) : place);
+    if (!grows) return;
     const float growth = Growth(screen);
     Owner().localScale = eng::Vec3(growth, growth, 1.0f);
 }

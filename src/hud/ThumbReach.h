@@ -18,10 +18,16 @@ class Canvas;
 // to the size it has on the same screen held upright, and in landscape stands at its
 // `landscape` place when it has one: by the lower corner, where a thumb rests when the phone
 // is held by its two ends. Upright it keeps the layout the scene gave it.
+//
+// For a left-handed player (AccessOptions "LeftHanded") every such place is mirrored left for
+// right, from the frame the switch is pressed: the control stands where the left thumb
+// reaches, its own insides as they are.
 class ThumbReach : public eng::Component {
 public:
     // Where the control stands on a screen wider than tall; without one it keeps its place.
     std::optional<eng::RectLayout> landscape;
+    // False for a part of a cluster that grows as a whole: it only follows the hand.
+    bool grows = true;
 
     // How many times larger than the canvas's scale a thumb control is drawn on a screen of
     // this size: the scale the screen would have held upright, over the canvas's own. 1 on
@@ -29,6 +35,8 @@ public:
     static float Growth(eng::Vec2 screenSize);
     // Wider than tall.
     static bool IsLandscape(eng::Vec2 screenSize) { return screenSize.x > screenSize.y; }
+    // The layout seen in a mirror standing upright: anchors, pivot and position left for right.
+    static eng::RectLayout Mirrored(const eng::RectLayout& layout);
 
     void Awake() override;
     void OnEnable() override;
@@ -39,4 +47,5 @@ private:
 
     eng::RectLayout upright_;
     eng::Vec2 laidOutFor_{0.0f};  // the screen size the control was last laid out for
+    bool laidOutLeft_ = false;    // and whether for the left hand
 };

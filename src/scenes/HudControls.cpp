@@ -25,6 +25,9 @@ const std::vector<std::string>& HudControlNames() {
         "sound",
         "haptics",
         "reduced_motion",
+        "large_text",
+        "left_handed",
+        "colour_cues",
         // The developer panel (--dev).
         "dev_fly_money",
         "dev_toast",

@@ -4,7 +4,9 @@
 
 #include "hud/BulletChatPanel.h"
 #include "hud/ChargeSlotColumn.h"
+#include "hud/CuePulse.h"
 #include "hud/GearGradePanel.h"
+#include "hud/OptionObjects.h"
 #include "hud/PlayUI.h"
 #include "hud/ThumbReach.h"
 #include "platform/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/HudBuilder.h"
 #include "scenes/PlayScene.h"
+#include "services/AccessOptions.h"
 
 // Pictures this panel asks the renderer for, by name:
 //   warning_red       full-screen red edge glow of the overheat warning
@@ -24,6 +27,8 @@
 //   gear_knob         the lever knob
 //   guide             the arrow that points at the next gear's slot
 //   gauge_speed       the speed dial, its bands at the needle's angles
+//   gauge_cues        over the dial with the colour cues: ticks on the window, hatching on red
+//   warning_sign      the overheat warning's sign with the colour cues
 //   gauge_needle      the rev needle, pivot 32 px above its foot
 //   heat_frame        the frame of the overheat gauge (nine-sliced)
 //   heat_fill         the overheat gauge's bar, filled from the left
@@ -33,6 +38,7 @@
 //   marker_rim        the white rim of a pin on the progress track
 //   marker_body       a pin's body, in greys: it takes its car's colour as a tint
 //   marker_dot        the white dot in a pin's head
+//   marker_star       the star in the player's pin's head with the colour cues
 //   charge_slot       an empty nitro charge slot
 //   charge_full       a filled nitro charge slot
 //   charge_fly        the nitro bottle that flies into a slot
@@ -98,6 +104,9 @@ constexpr eng::Vec2 CHARGE_FLY_FROM_CENTRE{0.0f, 60.0f};
 // Between the car and the start lights, clear of both.
 constexpr eng::Vec2 POPUP_FROM_CENTRE{0.0f, 200.0f};
 constexpr eng::Vec2 POPUP_SIZE{720.0f, 240.0f};
+// The overheat sign of the colour cues: top middle, below the progress bar.
+constexpr eng::Vec2 WARNING_SIGN_FROM_TOP{0.0f, -330.0f};
+constexpr eng::Vec2 WARNING_SIGN_SIZE{128.0f};
 
 constexpr float SLOT_LABEL_SIZE = 52.0f;
 constexpr eng::Vec4 SLOT_LABEL_COLOR{0.82f, 0.86f, 0.94f, 1.0f};
@@ -105,6 +114,10 @@ constexpr eng::Vec4 CLEAR{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr eng::Vec4 CHARGE_GLOW{0.55f, 0.9f, 1.0f, 0.85f};
 
 // ---- element helpers over the HUD builder ------------------------------------------------
+
+// A piece of the thumb cluster, or the heat gauge beside it: mirrored with the cluster for the
+// left hand, grown only as the cluster is.
+void FollowsTheHand(eng::GameObject& piece) { piece.AddComponent<ThumbReach>()->grows = false; }
 
 eng::RectLayout Fixed(eng::Vec2 anchor, eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size) {
     return eng::RectLayout{anchor, anchor, pivot, position, size};
@@ -161,6 +174,7 @@ void BuildGate(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& plate = Picture(parent, "Gate", "gear_gate",
                                 Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(1.0f, 0.0f), GATE_FROM_CORNER, GATE_SIZE));
     plate.raycastTarget = true;  // a press on the plate is a press on the HUD, not on the race
+    FollowsTheHand(plate.Owner());
     eng::GameObject& slots =
         Element(plate.Owner(), "Slots",
                 Centred(eng::Vec2(0.0f, -SLOTS_BELOW_GATE_TOP), eng::Vec2(0.0f), eng::Vec2(0.5f, 1.0f)));
@@ -175,10 +189,12 @@ void BuildGate(GearGradePanel& panel, eng::GameObject& parent) {
 
 // ---- the gauges ----------------------------------------------------------------------------
 
-void BuildDial(GearGradePanel& panel, eng::GameObject& parent) {
-    eng::Image& dial = Picture(parent, "Dial", "gauge_speed",
-                               Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f),
-                                     eng::Vec2(DIAL_CENTRE_FROM_RIGHT, DIAL_BOTTOM), DIAL_SIZE));
+void BuildDial(GearGradePanel& panel, eng::GameObject& parent, OptionObjects& cues) {
+    eng::Image& dial = Picture(
+        parent, "Dial", "gauge_speed",
+        Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f, 0.0f), eng::Vec2(DIAL_CENTRE_FROM_RIGHT, DIAL_BOTTOM), DIAL_SIZE));
+    FollowsTheHand(dial.Owner());
+    cues.shownWhenOn.push_back(&Hidden(Picture(dial.Owner(), "DialCues", "gauge_cues", Stretch()).Owner()));
     panel.speedText = &Label(dial.Owner(), "Speed", "0", 70.0f,
                              Centred(eng::Vec2(0.0f, 117.0f), eng::Vec2(210.0f, 80.0f), eng::Vec2(0.5f, 0.0f)));
     Label(dial.Owner(), "Unit", "KM/H", 26.0f,
@@ -206,6 +222,7 @@ eng::GameObject& BuildHeatFx(eng::GameObject& parent) {
 void BuildHeat(GearGradePanel& panel, eng::GameObject& parent) {
     eng::Image& frame = Picture(parent, "Heat", "heat_frame",
                                 Fixed(eng::Vec2(0.0f), eng::Vec2(0.5f, 0.0f), HEAT_FROM_CORNER, HEAT_SIZE));
+    FollowsTheHand(frame.Owner());
     eng::Image& fill = Picture(
         frame.Owner(), "Fill", "heat_fill",
         eng::RectLayout{eng::Vec2(0.0f), eng::Vec2(1.0f), eng::Vec2(0.5f), eng::Vec2(0.0f), eng::Vec2(-16.0f, -12.0f)});
@@ -226,19 +243,24 @@ eng::RectTransform& Marker(eng::GameObject& bar, const std::string& name, eng::V
     return *rim.GetComponent<eng::RectTransform>();
 }
 
-void BuildProgress(GearGradePanel& panel, eng::GameObject& parent, const PlaySceneParts& parts) {
+void BuildProgress(GearGradePanel& panel, eng::GameObject& parent, const PlaySceneParts& parts, OptionObjects& cues) {
     eng::Image& bar = Picture(parent, "Progress", "progress_bar",
                               Centred(eng::Vec2(0.0f, PROGRESS_BELOW_TOP), PROGRESS_SIZE, eng::Vec2(0.5f, 1.0f)));
     Picture(bar.Owner(), "Finish", "finish_flag",
             Centred(eng::Vec2(8.0f, 30.0f), eng::Vec2(84.0f), eng::Vec2(1.0f, 0.5f)));
     panel.aiProgress = &Marker(bar.Owner(), "Opponent", parts.opponentPaint);
     panel.progress = &Marker(bar.Owner(), "Player", parts.playerPaint);
+    // With the colour cues the player's pin is told by a star, the opponent's keeps its dot.
+    eng::GameObject& pin = panel.progress->Owner();
+    cues.shownWhenOff.push_back(pin.Child(1));
+    cues.shownWhenOn.push_back(&Hidden(Picture(pin, "PinStar", "marker_star", Stretch()).Owner()));
     Hidden(bar.Owner());
 }
 
 void BuildCharges(GearGradePanel& panel, eng::GameObject& parent) {
     eng::GameObject& holder = Element(
         parent, "Charges", Fixed(eng::Vec2(1.0f, 0.0f), eng::Vec2(0.5f), CHARGE_HOLDER_FROM_CORNER, eng::Vec2(0.0f)));
+    FollowsTheHand(holder);
     eng::GameObject& column = Element(holder, "Slots", Centred(CHARGE_COLUMN_IN_HOLDER, eng::Vec2(0.0f)));
     column.AddComponent<ChargeSlotColumn>();
     panel.nitrogenImage = &Picture(column, "Slot", "charge_slot", Centred(eng::Vec2(0.0f), CHARGE_SLOT_SIZE));
@@ -259,6 +281,14 @@ void BuildChargeFly(GearGradePanel& panel, eng::GameObject& parent) {
     Hidden(fly.Owner());
 }
 
+// With the colour cues the overheat glow also shows a pulsing sign, shown and hidden with it.
+void BuildWarningSign(eng::GameObject& glow, OptionObjects& cues) {
+    eng::Image& sign = Picture(glow, "WarningSign", "warning_sign",
+                               Centred(WARNING_SIGN_FROM_TOP, WARNING_SIGN_SIZE, eng::Vec2(0.5f, 1.0f)));
+    sign.Owner().AddComponent<CuePulse>();
+    cues.shownWhenOn.push_back(&Hidden(sign.Owner()));
+}
+
 // The gate with the dial on it and the charges beside it, all placed from the screen's
 // lower-right corner: on a screen turned on its side they grow together about that corner.
 eng::GameObject& BuildThumbCluster(eng::GameObject& parent) {
@@ -274,12 +304,15 @@ GearGradePanel& BuildGearPanel(eng::GameObject& canvas, const PlaySceneParts& pa
     // The warning lies outside the panel: it covers the screen edges, not the gauges.
     panel->redBg = &Picture(root, "RedBg", "warning_red", Stretch());
     Hidden(panel->redBg->Owner());
+    auto* cues = root.AddComponent<OptionObjects>();
+    cues->key = AccessOptions::COLOUR_CUES;
+    BuildWarningSign(panel->redBg->Owner(), *cues);
     eng::GameObject& visible = Hidden(Element(root, "panel", Stretch()));
     panel->panel = &visible;
-    BuildProgress(*panel, visible, parts);
+    BuildProgress(*panel, visible, parts, *cues);
     BuildHeat(*panel, visible);
     eng::GameObject& thumb = BuildThumbCluster(visible);
-    BuildDial(*panel, thumb);
+    BuildDial(*panel, thumb, *cues);
     BuildCharges(*panel, thumb);
     BuildGate(*panel, thumb);
     BuildChargeFly(*panel, visible);

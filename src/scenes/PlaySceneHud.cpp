@@ -1,5 +1,6 @@
 #include "camera/FlyCoin.h"
 #include "flow/GameManager.h"
+#include "hud/HudTextSize.h"
 #include "hud/PlayUI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -131,6 +132,7 @@ void FlyCoinTemplate(PlaySceneParts& parts) {
 void BuildPlayHud(PlaySceneParts& parts) {
     parts.canvas = parts.scene.CreateObject("Canvas");
     parts.canvas->AddComponent<eng::Canvas>();
+    parts.canvas->AddComponent<HudTextSize>();
     parts.playUI = parts.canvas->AddComponent<PlayUI>();
     parts.gameManager->playUI = parts.playUI;
     SettingsButton(parts);

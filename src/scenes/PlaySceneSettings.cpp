@@ -94,6 +94,9 @@ const SettingsRow SETTINGS_ROWS[] = {
     {"icon_sound", "Sound", "sound", &SettingsUI::ToggleAudio, &SettingsUI::audioSwitch, nullptr},
     {"icon_haptics", "Vibration", "haptics", &SettingsUI::ToggleHaptics, &SettingsUI::hapticsSwitch, nullptr},
     {"icon_motion", "Reduced motion", "reduced_motion", nullptr, nullptr, AccessOptions::REDUCED_MOTION},
+    {"icon_text", "Large text", "large_text", nullptr, nullptr, AccessOptions::LARGE_TEXT},
+    {"icon_left_hand", "Left hand", "left_handed", nullptr, nullptr, AccessOptions::LEFT_HANDED},
+    {"icon_colour", "Colour cues", "colour_cues", nullptr, nullptr, AccessOptions::COLOUR_CUES},
 };
 
 void BuildSettingsRows(GameObject& window, SettingsUI& settings) {

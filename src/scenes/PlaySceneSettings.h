@@ -25,13 +25,17 @@ struct PlaySceneParts;
 //   "icon_sound"    speaker with sound waves, 112 x 112, in the style of "icon_settings"
 //   "icon_haptics"  phone with vibration marks, 112 x 112, in the style of "icon_settings"
 //   "icon_motion"   a wave over a flat line (reduced motion), the same style
+//   "icon_text"     a big letter A (large text), the same style
+//   "icon_left_hand"  an arrow to a bar on the left (left hand), the same style
+//   "icon_colour"   a striped ring (colour cues), the same style
 //   "stick_base"    translucent ring of the stick, 200 x 200
 //   "stick_knob"    the stick's knob, 100 x 100
 void BuildPlaySettings(PlaySceneParts& parts);
 
 // The pieces, each under `canvas`:
 // the full-screen settings panel, hidden; its close control is "settings_close", the switches
-// "sound", "haptics" and "reduced_motion";
+// "sound", "haptics", and one per option: "reduced_motion", "large_text", "left_handed",
+// "colour_cues";
 SettingsUI* BuildSettingsPanel(eng::GameObject& canvas);
 // the object "Toast", hidden and transparent, catching no presses;
 Toast* BuildToast(eng::GameObject& canvas);

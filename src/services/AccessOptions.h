@@ -14,8 +14,23 @@ public:
     // The share of a zoom or a push of the camera that reduced motion keeps.
     static constexpr float GENTLE_ZOOM = 0.35f;
 
+    // Every HUD text LARGE_TEXT_SCALE times its size, each no larger than fits its element.
+    static constexpr const char* LARGE_TEXT = "LargeText";
+    static constexpr float LARGE_TEXT_SCALE = 1.3f;
+
+    // The gear gate, the charge slots and NITRO on the left, for the left thumb; the gate keeps
+    // its own shape.
+    static constexpr const char* LEFT_HANDED = "LeftHanded";
+
+    // Cues told by more than colour: ticks on the shift window, hatching on the red zone, a
+    // pulsing warning sign with the overheat glow, a letter on each progress pin.
+    static constexpr const char* COLOUR_CUES = "ColourCues";
+
     static bool IsOn(const char* key);
     static bool ReducedMotion() { return IsOn(REDUCED_MOTION); }
+    static bool LargeText() { return IsOn(LARGE_TEXT); }
+    static bool LeftHanded() { return IsOn(LEFT_HANDED); }
+    static bool ColourCues() { return IsOn(COLOUR_CUES); }
     // 1, or `reduced` with reduced motion on.
     static float MotionScale(float reduced) { return ReducedMotion() ? reduced : 1.0f; }
 };

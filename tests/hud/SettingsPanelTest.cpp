@@ -123,6 +123,9 @@ TEST_F(SettingsPanelTest, TheBackdropKeepsPressesFromTheGameBehind) {
 // The options for more players: their control and their key.
 const std::pair<const char*, const char*> OPTIONS[] = {
     {"reduced_motion", "ReducedMotion"},
+    {"large_text", "LargeText"},
+    {"left_handed", "LeftHanded"},
+    {"colour_cues", "ColourCues"},
 };
 
 TEST_F(SettingsPanelTest, OptionsStartOffAndEachPressStoresOneThenZero) {

@@ -114,6 +114,7 @@ struct HudText {
     Vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
     float outlineWidth = 0.0f;  // canvas units, at most about a sixth of the font size
     bool fitWidth = false;      // a line wider than the rect is drawn at a smaller size to fit it
+    bool fitBox = false;        // drawn no larger than its lines, wrapped, fit inside the rect
     float rotation = 0.0f;
     Vec2 pivot{0.5f, 0.5f};
 };

@@ -63,18 +63,19 @@ HudQuad ToHudQuad(const Image& image, const CanvasPlacement& place) {
     return quad;
 }
 
-HudText ToHudText(const Text& text, const CanvasPlacement& place) {
+HudText ToHudText(const Text& text, const CanvasPlacement& place, float textScale) {
     HudText out;
     out.rect = place.rect;
     out.pivot = place.pivot;
     out.rotation = place.rotation;
     out.text = text.text;
-    out.fontSize = text.fontSize * place.scale.y;  // a popping caption grows with its element
+    out.fontSize = text.fontSize * place.scale.y * textScale;  // a popping caption grows with its element
     out.color = text.DrawColor();
     out.align = ToTextAlign(text.horizontalAlignment);
     out.valign = ToTextVAlign(text.verticalAlignment);
     out.bold = text.bold;
     out.fitWidth = text.fitWidth;
+    out.fitBox = textScale != 1.0f;
     return out;
 }
 
@@ -84,7 +85,7 @@ void AppendCanvas(const Canvas& canvas, std::vector<HudDraw>& out) {
         if (const auto* image = dynamic_cast<const Image*>(graphic))
             out.emplace_back(ToHudQuad(*image, place));
         else if (const auto* text = dynamic_cast<const Text*>(graphic))
-            out.emplace_back(ToHudText(*text, place));
+            out.emplace_back(ToHudText(*text, place, canvas.textScale));
     }
 }
 

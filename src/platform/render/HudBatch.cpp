@@ -105,7 +105,7 @@ void HudBatch::AddText(const HudText& text, const RenderAssets& assets) {
     PackColor(text.outlineColor, text.alpha, outline);
     bool outlined = text.outlineWidth > 0.0f && text.outlineColor.w > 0.0f;
     const GlyphSet& glyphs = assets.Glyphs(text.bold);
-    float fontSize = text.fitWidth ? SizeToFit(glyphs, text.text, text.fontSize, text.rect.size.x) : text.fontSize;
+    float fontSize = DrawnFontSize(glyphs, text);
     // A fitted line keeps its outline's share of the glyphs.
     float threshold = std::max(0.5f - text.outlineWidth / text.fontSize * GlyphSet::AlphaPerEm(), 0.02f);
     for (const GlyphQuad& q : LayoutText(glyphs, text.text, fontSize, text.rect, text.align, text.valign)) {

@@ -73,8 +73,43 @@ float SizeToFit(const GlyphSet& glyphs, const std::string& text, float fontSize,
     return widest > width && width > 0.0f ? fontSize * width / widest : fontSize;
 }
 
-std::vector<GlyphQuad> LayoutText(const GlyphSet& glyphs, const std::string& text, float fontSize,
-                                  const Rect& rect, TextAlign align, TextVAlign valign) {
+namespace {
+// Width of the widest line and height of the block, wrapped to `width`.
+Vec2 BlockSize(const GlyphSet& glyphs, const std::string& text, float fontSize, float width) {
+    const Font& face = glyphs.Face();
+    const std::vector<std::vector<uint32_t>> lines = SplitLines(glyphs, text, fontSize, width);
+    float widest = 0.0f;
+    for (const auto& line : lines) widest = std::max(widest, LineWidth(glyphs, line, fontSize));
+    const float height = face.LineHeight() * fontSize * static_cast<float>(lines.size() - 1) +
+                         (face.Ascent() - face.Descent()) * fontSize;
+    return Vec2(widest, height);
+}
+}  // namespace
+
+float SizeToFitBox(const GlyphSet& glyphs, const std::string& text, float fontSize, const Rect& rect) {
+    if (!(rect.size.x > 0.0f && rect.size.y > 0.0f)) return fontSize;  // no box to keep it in
+    const auto fits = [&](float size) {
+        const Vec2 block = BlockSize(glyphs, text, size, rect.size.x);
+        return block.x <= rect.size.x && block.y <= rect.size.y;
+    };
+    if (fits(fontSize)) return fontSize;
+    // Wrapping changes with the size, so the largest size that fits is searched for.
+    constexpr int STEPS = 14;
+    float fitting = 0.0f, tooLarge = fontSize;
+    for (int step = 0; step < STEPS; ++step) {
+        const float size = 0.5f * (fitting + tooLarge);
+        (fits(size) ? fitting : tooLarge) = size;
+    }
+    return fitting;
+}
+
+float DrawnFontSize(const GlyphSet& glyphs, const HudText& text) {
+    if (text.fitBox) return SizeToFitBox(glyphs, text.text, text.fontSize, text.rect);
+    return text.fitWidth ? SizeToFit(glyphs, text.text, text.fontSize, text.rect.size.x) : text.fontSize;
+}
+
+std::vector<GlyphQuad> LayoutText(const GlyphSet& glyphs, const std::string& text, float fontSize, const Rect& rect,
+                                  TextAlign align, TextVAlign valign) {
     const Font& face = glyphs.Face();
     std::vector<Line> lines = SplitLines(glyphs, text, fontSize, rect.size.x);
     float lineHeight = face.LineHeight() * fontSize;
@@ -91,8 +126,8 @@ std::vector<GlyphQuad> LayoutText(const GlyphSet& glyphs, const std::string& tex
             const Glyph& glyph = glyphs.Find(line[i]);
             if (glyph.slot >= 0) {
                 Vec2 origin(pen, baseline);
-                quads.push_back({origin + glyph.planeMin * fontSize, origin + glyph.planeMax * fontSize,
-                                 glyph.uvMin, glyph.uvMax});
+                quads.push_back(
+                    {origin + glyph.planeMin * fontSize, origin + glyph.planeMax * fontSize, glyph.uvMin, glyph.uvMax});
             }
             pen += glyph.advance * fontSize;
         }

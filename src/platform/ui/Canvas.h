@@ -36,6 +36,9 @@ public:
 
     // Canvases with a higher order are drawn over, and hit before, lower ones.
     int sortingOrder = 0;
+    // Every text is drawn this many times its size, each no larger than fits its element, for
+    // players who want larger text.
+    float textScale = 1.0f;
 
     ~Canvas() override;
     void Awake() override;
