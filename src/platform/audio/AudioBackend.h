@@ -14,7 +14,7 @@ enum class AudioRequestKind {
     Pause,        // every voice of the source holds
     Resume,       // every held voice of the source goes on
     Stop,         // every voice of the source ends
-    SetVolume,    // the source's volume changes for all its voices
+    Adjust,       // the source's volume, pitch or pan changes for all its voices
     Release,      // the source is gone
 };
 
@@ -24,15 +24,26 @@ struct AudioRequest {
     AudioRequestKind kind = AudioRequestKind::Play;
     AudioSourceId source = 0;
     AudioClipHandle clip;       // Play, PlayOneShot
-    float volume = 1.0f;        // the source's volume, 0..1: Play, PlayOneShot, SetVolume
+    float volume = 1.0f;        // the source's volume, 0..1: Play, PlayOneShot, Adjust
     float volumeScale = 1.0f;   // PlayOneShot: multiplies the source's volume
     bool loop = false;          // Play
+    float pitch = 1.0f;         // the source's playback rate (1: as recorded): Play, PlayOneShot, Adjust
+    float pitchScale = 1.0f;    // PlayOneShot: multiplies the source's pitch
+    float pan = 0.0f;           // -1 left .. 1 right: Play, PlayOneShot, Adjust
 };
 
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual void Submit(const AudioRequest& request) = 0;
+    // Once a frame, after the frame's requests: the sound up to the frame's game time goes out.
+    virtual void Present() {}
+};
+
+// Makes no sound, keeps nothing and costs nothing: headless runs that nobody hears.
+class NullAudioBackend : public AudioBackend {
+public:
+    void Submit(const AudioRequest&) override {}
 };
 
 }  // namespace eng

@@ -1,12 +1,11 @@
 #include "platform/audio/AudioService.h"
 
 #include "platform/audio/SdlMixerBackend.h"
-#include "platform/audio/SilentAudioBackend.h"
 
 namespace eng {
 
 AudioService::AudioService(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {
-    if (!backend_) backend_ = std::make_unique<SilentAudioBackend>();
+    if (!backend_) backend_ = std::make_unique<NullAudioBackend>();
 }
 
 AudioBackend* AudioService::CurrentBackend() {
@@ -20,7 +19,7 @@ std::unique_ptr<AudioBackend> AudioService::MakeBackend(bool windowMode) {
         auto mixer = std::make_unique<SdlMixerBackend>();
         if (mixer->IsOpen()) return mixer;
     }
-    return std::make_unique<SilentAudioBackend>();
+    return std::make_unique<NullAudioBackend>();
 }
 
 }  // namespace eng

@@ -42,10 +42,10 @@ void AudioSource::PlayDelayed(double seconds) {
     StartMain(seconds);
 }
 
-void AudioSource::PlayOneShot(const AudioClipHandle& oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(const AudioClipHandle& oneShot, float volumeScale, float pitchScale) {
     if (!oneShot || !CanPlay()) return;
     TraceSound(*oneShot, 0.0);
-    Send(AudioRequestKind::PlayOneShot, oneShot, volumeScale);
+    Send(AudioRequestKind::PlayOneShot, oneShot, volumeScale, pitchScale);
 }
 
 void AudioSource::Pause() {
@@ -79,9 +79,15 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::Update() {
-    if (volume != playback_.sentVolume && playback_.voicesSent) Send(AudioRequestKind::SetVolume);
+    if (Adjusted() && playback_.voicesSent) Send(AudioRequestKind::Adjust);
     playback_.sentVolume = volume;
+    playback_.sentPitch = pitch;
+    playback_.sentPan = panStereo;
     SendMainIfDue();
+}
+
+bool AudioSource::Adjusted() const {
+    return volume != playback_.sentVolume || pitch != playback_.sentPitch || panStereo != playback_.sentPan;
 }
 
 bool AudioSource::CanPlay() const {
@@ -111,12 +117,14 @@ void AudioSource::SendMainIfDue() {
     Send(AudioRequestKind::Play, playback_.mainClip);
 }
 
-void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, float volumeScale) {
+void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, float volumeScale, float pitchScale) {
     if (kind == AudioRequestKind::Play || kind == AudioRequestKind::PlayOneShot) {
         playback_.voicesSent = true;
         playback_.everSent = true;
     }
     playback_.sentVolume = volume;
+    playback_.sentPitch = pitch;
+    playback_.sentPan = panStereo;
     AudioBackend* backend = AudioService::CurrentBackend();
     if (!backend) return;
     AudioRequest request;
@@ -126,6 +134,9 @@ void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, floa
     request.volume = volume;
     request.volumeScale = volumeScale;
     request.loop = playback_.mainLoop;
+    request.pitch = pitch;
+    request.pitchScale = pitchScale;
+    request.pan = panStereo;
     backend->Submit(request);
 }
 

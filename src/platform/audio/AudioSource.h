@@ -13,8 +13,10 @@ public:
     AudioSourceId Id() const { return playback_.id; }
 
     AudioClipHandle clip;
-    float volume = 1.0f;  // 0..1; a change reaches the voices that are playing
-    bool loop = false;     // read when the main voice starts
+    float volume = 1.0f;      // 0..1; a change reaches the voices that are playing, as do
+    float pitch = 1.0f;       // the playback rate (2: an octave up; streams ignore it) and
+    float panStereo = 0.0f;   // the place between the speakers, -1 left .. 1 right
+    bool loop = false;        // read when the main voice starts
     bool playOnAwake = false;  // plays whenever the source becomes active and enabled
 
     // Starts clip from its beginning, replacing the main voice; one-shots go on. After
@@ -23,9 +25,9 @@ public:
     // Plays clip after the delay, replacing what the main voice was playing at once; a later
     // PlayDelayed or Play replaces a delay that has not run out.
     void PlayDelayed(double seconds);
-    // Plays a clip once at volume × volumeScale over whatever the source is playing; the
-    // main voice and the clip field are left alone.
-    void PlayOneShot(const AudioClipHandle& oneShot, float volumeScale = 1.0f);
+    // Plays a clip once at volume × volumeScale and pitch × pitchScale over whatever the
+    // source is playing; the main voice and the clip field are left alone.
+    void PlayOneShot(const AudioClipHandle& oneShot, float volumeScale = 1.0f, float pitchScale = 1.0f);
     // Holds every voice; a pending delay holds too.
     void Pause();
     void Stop();
@@ -56,13 +58,17 @@ private:
         bool voicesSent = false;  // some voice may sound on the device
         bool everSent = false;    // the device knows this source
         float sentVolume = 1.0f;
+        float sentPitch = 1.0f;
+        float sentPan = 0.0f;
     };
 
     bool CanPlay() const;
     void StartMain(double delay);
     void ResumeFromPause();
     void SendMainIfDue();
-    void Send(AudioRequestKind kind, const AudioClipHandle& sound = nullptr, float volumeScale = 1.0f);
+    bool Adjusted() const;
+    void Send(AudioRequestKind kind, const AudioClipHandle& sound = nullptr, float volumeScale = 1.0f,
+              float pitchScale = 1.0f);
     static void TraceSound(const AudioClip& sound, double delay);
 
     Playback playback_;

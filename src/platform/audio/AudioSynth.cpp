@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/NoiseSource.h"
+
 namespace eng::AudioSynth {
 namespace {
 constexpr double TWO_PI = 6.283185307179586;
-
-// Its own generator, so making sounds never moves the game's random sequence.
-class NoiseSource {
-public:
-    explicit NoiseSource(uint32_t seed) : state_(seed | 1u) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    uint32_t state_;
-};
 
 float Wave(Waveform waveform, double phase, NoiseSource& noise) {
     const double cycle = phase - std::floor(phase);
@@ -29,6 +16,7 @@ float Wave(Waveform waveform, double phase, NoiseSource& noise) {
         case Waveform::Square: return cycle < 0.5 ? 1.0f : -1.0f;
         case Waveform::Triangle: return static_cast<float>(4.0 * std::abs(cycle - 0.5) - 1.0);
         case Waveform::Noise: return noise.Next();
+        case Waveform::Saw: return static_cast<float>(2.0 * cycle - 1.0);
     }
     return 0.0f;
 }
@@ -53,18 +41,33 @@ void MixNote(std::vector<float>& mix, const SynthNote& note, int sampleRate, uin
         phase += frequency / sampleRate;
     }
 }
-}  // namespace
 
-AudioClipHandle Render(std::string name, const std::vector<SynthNote>& notes, int sampleRate) {
+float End(const std::vector<SynthNote>& notes) {
     float end = 0.0f;
     for (const SynthNote& note : notes) end = std::max(end, note.start + note.seconds);
-    std::vector<float> mix(static_cast<size_t>(end * static_cast<float>(sampleRate)), 0.0f);
+    return end;
+}
+
+std::vector<int16_t> Samples(const std::vector<SynthNote>& notes, int sampleRate) {
+    std::vector<float> mix(static_cast<size_t>(End(notes) * static_cast<float>(sampleRate)), 0.0f);
     for (size_t i = 0; i < notes.size(); ++i) MixNote(mix, notes[i], sampleRate, 0x9E3779B9u + static_cast<uint32_t>(i));
     std::vector<int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(), [](float v) {
         return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
     });
-    return AudioClip::FromSamples(std::move(name), std::move(samples), sampleRate);
+    return samples;
+}
+}  // namespace
+
+AudioClipHandle Render(std::string name, const std::vector<SynthNote>& notes, int sampleRate) {
+    return AudioClip::FromSamples(std::move(name), Samples(notes, sampleRate), sampleRate);
+}
+
+AudioClipHandle Deferred(std::string name, std::vector<SynthNote> notes, int sampleRate) {
+    const float seconds = static_cast<float>(static_cast<size_t>(End(notes) * static_cast<float>(sampleRate))) /
+                          static_cast<float>(sampleRate);
+    return AudioClip::Deferred(std::move(name), seconds, sampleRate,
+                               [notes = std::move(notes), sampleRate] { return Samples(notes, sampleRate); });
 }
 
 }  // namespace eng::AudioSynth

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Oscillator.h"
 
 namespace eng {
-
-enum class Waveform { Sine, Square, Triangle, Noise };
 
 // One tone of a synthesised clip, with straight attack and release ramps.
 struct SynthNote {
@@ -24,6 +23,8 @@ struct SynthNote {
 // one mono 16-bit clip as long as the latest note's end. Noise is the same on every run.
 namespace AudioSynth {
 AudioClipHandle Render(std::string name, const std::vector<SynthNote>& notes, int sampleRate = 22050);
+// The same clip, its samples made the first time a mixer plays it.
+AudioClipHandle Deferred(std::string name, std::vector<SynthNote> notes, int sampleRate = 22050);
 }
 
 }  // namespace eng

@@ -5,21 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
-#include "platform/audio/WavEncoder.h"
 #include "platform/core/Log.h"
 
 namespace eng {
 namespace {
-constexpr int DEVICE_RATE = 44100;
+constexpr int WANTED_RATE = 44100;
 constexpr int DEVICE_CHANNELS = 2;
 constexpr int DEVICE_CHUNK = 1024;
-constexpr int FIRST_CHANNELS = 16;
-constexpr int MAX_CHANNELS = 64;
-
-int MixerVolume(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+constexpr size_t RING_FRAMES = 2 * SdlMixerBackend::MAX_LEAD;
+constexpr size_t LEAD_STEP = 512;  // added to the lead after each shortfall
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() {
@@ -27,117 +24,65 @@ SdlMixerBackend::SdlMixerBackend() {
         Log(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
         return;
     }
-    if (Mix_OpenAudio(DEVICE_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK) != 0) {
+    // The rate may be the device's own; the format and the two channels SDL converts if need be.
+    if (Mix_OpenAudioDevice(WANTED_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log(std::string("audio: the sound device did not open (") + Mix_GetError() + "), playing silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    channelTokens_.assign(static_cast<size_t>(Mix_AllocateChannels(FIRST_CHANNELS)), 0);
+    int rate = WANTED_RATE;
+    Uint16 format = AUDIO_S16SYS;
+    int channels = DEVICE_CHANNELS;
+    Mix_QuerySpec(&rate, &format, &channels);
+    mixer_ = std::make_unique<Mixer>(rate);
+    ring_ = std::make_unique<AudioRing>(RING_FRAMES);
     open_ = true;
+    Mix_HookMusic(&SdlMixerBackend::Feed, this);
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlMixerBackend::Submit(const AudioRequest& request) {
+    if (open_) mixer_->Submit(request);
+}
+
+void SdlMixerBackend::Present() {
     if (!open_) return;
-    Source& source = sources_[request.source];
-    switch (request.kind) {
-        case AudioRequestKind::Play: Play(request); break;
-        case AudioRequestKind::PlayOneShot: PlayOneShot(request); break;
-        case AudioRequestKind::StopMain: Halt(source.main); break;
-        case AudioRequestKind::Pause: ForEachVoice(source, Mix_Pause); break;
-        case AudioRequestKind::Resume: ForEachVoice(source, Mix_Resume); break;
-        case AudioRequestKind::Stop: HaltAll(source); break;
-        case AudioRequestKind::SetVolume: SetVolume(source, request.volume); break;
-        case AudioRequestKind::Release:
-            HaltAll(source);
-            sources_.erase(request.source);
-            break;
+    const size_t underruns = Underruns();
+    if (underruns != underrunsSeen_) {
+        lead_ = std::min(MAX_LEAD, lead_ + LEAD_STEP);
+        underrunsSeen_ = underruns;
     }
+    const size_t buffered = ring_->Buffered();
+    if (buffered >= lead_) return;
+    const size_t count = std::min(lead_ - buffered, ring_->Free());
+    block_.resize(2 * count);
+    frames_.resize(2 * count);
+    mixer_->Mix(block_.data(), count);
+    std::transform(block_.begin(), block_.end(), frames_.begin(),
+                   [](float s) { return static_cast<int16_t>(std::lround(s * 32767.0f)); });
+    ring_->Write(frames_.data(), count);
 }
 
-int SdlMixerBackend::ActiveVoiceCount() const { return open_ ? Mix_Playing(-1) : 0; }
-
-void SdlMixerBackend::Play(const AudioRequest& request) {
-    Source& source = sources_[request.source];
-    Halt(source.main);
-    source.main = Start(request.clip, request.loop, request.volume, 1.0f);
+// In SDL's audio callback: the buffer holds silence on entry, and the ring's frames go over it.
+void SdlMixerBackend::Feed(void* self, uint8_t* stream, int bytes) {
+    auto* backend = static_cast<SdlMixerBackend*>(self);
+    backend->FeedDevice(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / (2 * sizeof(int16_t)));
 }
 
-void SdlMixerBackend::PlayOneShot(const AudioRequest& request) {
-    Source& source = sources_[request.source];
-    std::erase_if(source.oneShots, [this](const Voice& v) { return !Owns(v) || !Mix_Playing(v.channel); });
-    const Voice voice = Start(request.clip, false, request.volume, request.volumeScale);
-    if (voice.channel >= 0) source.oneShots.push_back(voice);
-}
-
-void SdlMixerBackend::SetVolume(Source& source, float volume) {
-    if (Owns(source.main)) Mix_Volume(source.main.channel, MixerVolume(volume));
-    for (const Voice& v : source.oneShots)
-        if (Owns(v)) Mix_Volume(v.channel, MixerVolume(volume * v.scale));
-}
-
-void SdlMixerBackend::ForEachVoice(Source& source, void (*action)(int channel)) {
-    if (Owns(source.main)) action(source.main.channel);
-    for (const Voice& v : source.oneShots)
-        if (Owns(v)) action(v.channel);
-}
-
-SdlMixerBackend::Voice SdlMixerBackend::Start(const AudioClipHandle& clip, bool loop, float volume, float scale) {
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return Voice{};
-    const int channel = PlayOnFreeChannel(chunk, loop ? -1 : 0);
-    if (channel < 0) return Voice{};
-    Mix_Volume(channel, MixerVolume(volume * scale));
-    channelTokens_[static_cast<size_t>(channel)] = nextToken_;
-    return Voice{channel, nextToken_++, scale};
-}
-
-// Every channel busy: the mixer gets more channels, up to a cap, before a sound is dropped.
-int SdlMixerBackend::PlayOnFreeChannel(Mix_Chunk* chunk, int loops) {
-    int channel = Mix_PlayChannel(-1, chunk, loops);
-    const int count = static_cast<int>(channelTokens_.size());
-    if (channel < 0 && count < MAX_CHANNELS) {
-        channelTokens_.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(count * 2, MAX_CHANNELS))), 0);
-        channel = Mix_PlayChannel(-1, chunk, loops);
+void SdlMixerBackend::FeedDevice(int16_t* out, size_t frames) {
+    const size_t got = ring_->Read(out, frames);
+    if (got < frames) {
+        std::memset(out + 2 * got, 0, (frames - got) * 2 * sizeof(int16_t));
+        underruns_.fetch_add(1, std::memory_order_acq_rel);
     }
-    return channel;
-}
-
-bool SdlMixerBackend::Owns(const Voice& voice) const {
-    return voice.channel >= 0 && static_cast<size_t>(voice.channel) < channelTokens_.size() &&
-           channelTokens_[static_cast<size_t>(voice.channel)] == voice.token;
-}
-
-void SdlMixerBackend::HaltAll(Source& source) {
-    ForEachVoice(source, [](int channel) { Mix_HaltChannel(channel); });
-    source = Source{};
-}
-
-void SdlMixerBackend::Halt(Voice& voice) {
-    if (Owns(voice)) Mix_HaltChannel(voice.channel);
-    voice = Voice{};
-}
-
-// Clips are handed to the mixer as in-memory WAV files, which it converts to the device's
-// format once.
-Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClipHandle& clip) {
-    if (!clip || !clip->HasData()) return nullptr;
-    if (auto it = chunks_.find(clip.get()); it != chunks_.end()) return it->second.chunk;
-    const std::vector<uint8_t> wav = WavEncoder::Encode(*clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
-        Log("audio: clip '" + clip->name + "' could not be loaded (" + Mix_GetError() + ")");
-        return nullptr;
-    }
-    chunks_[clip.get()] = CachedChunk{clip, chunk};
-    return chunk;
+    played_.fetch_add(got, std::memory_order_acq_rel);
 }
 
 }  // namespace eng

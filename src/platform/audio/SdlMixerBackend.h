@@ -1,17 +1,27 @@
 #pragma once
-#include <map>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
-
-struct Mix_Chunk;
+#include "platform/audio/AudioRing.h"
+#include "platform/audio/Mixer.h"
 
 namespace eng {
 
-// The sound device through SDL_mixer: each voice is a mixer channel. Open it in window mode
-// only; SDL_AUDIODRIVER=dummy gives a device that mixes in real time into nothing.
+// The sound device through SDL_mixer. The engine's mixer runs on the game's thread once a
+// frame and keeps the device a little ahead (the lead); SDL_mixer's music hook, in SDL's
+// audio callback, only copies the finished frames out of a ring. So there is no lock, no
+// thread of our own, and the web build (where the callback runs on the page's thread) works
+// the same way. A late frame that lets the ring run dry is heard as a gap, and the lead grows.
+// Open it in window mode only; SDL_AUDIODRIVER=dummy gives a device that plays into nothing
+// in real time.
 class SdlMixerBackend : public AudioBackend {
 public:
+    static constexpr size_t FIRST_LEAD = 2048;  // frames mixed ahead of the device at the start
+    static constexpr size_t MAX_LEAD = 8192;
+
     // Opens the device; IsOpen tells whether that worked (a log line says why not).
     SdlMixerBackend();
     SdlMixerBackend(const SdlMixerBackend&) = delete;
@@ -20,41 +30,27 @@ public:
 
     bool IsOpen() const { return open_; }
     void Submit(const AudioRequest& request) override;
-    // Voices sounding or held now, over every source.
-    int ActiveVoiceCount() const;
+    void Present() override;
+    // Voices sounding, fading or held, over every source.
+    size_t ActiveVoiceCount() const { return mixer_ ? mixer_->VoiceCount() : 0; }
+    // Frames the device has taken so far, and how often it found the ring short.
+    size_t FramesPlayed() const { return played_.load(std::memory_order_acquire); }
+    size_t Underruns() const { return underruns_.load(std::memory_order_acquire); }
+    size_t Lead() const { return lead_; }
 
 private:
-    // A voice is a channel while the channel still carries the sound it was started with.
-    struct Voice {
-        int channel = -1;
-        uint64_t token = 0;
-        float scale = 1.0f;
-    };
-    struct Source {
-        Voice main;
-        std::vector<Voice> oneShots;
-    };
-    struct CachedChunk {
-        AudioClipHandle clip;  // keeps the clip (and so the cache key) alive
-        Mix_Chunk* chunk;
-    };
-
-    void Play(const AudioRequest& request);
-    void PlayOneShot(const AudioRequest& request);
-    void SetVolume(Source& source, float volume);
-    void ForEachVoice(Source& source, void (*action)(int channel));
-    Voice Start(const AudioClipHandle& clip, bool loop, float volume, float scale);
-    int PlayOnFreeChannel(Mix_Chunk* chunk, int loops);
-    bool Owns(const Voice& voice) const;
-    void Halt(Voice& voice);
-    void HaltAll(Source& source);
-    Mix_Chunk* ChunkFor(const AudioClipHandle& clip);
+    static void Feed(void* self, uint8_t* stream, int bytes);
+    void FeedDevice(int16_t* out, size_t frames);
 
     bool open_ = false;
-    std::map<AudioSourceId, Source> sources_;
-    std::map<const AudioClip*, CachedChunk> chunks_;
-    std::vector<uint64_t> channelTokens_;
-    uint64_t nextToken_ = 1;
+    std::unique_ptr<Mixer> mixer_;
+    std::unique_ptr<AudioRing> ring_;
+    size_t lead_ = FIRST_LEAD;
+    size_t underrunsSeen_ = 0;
+    std::vector<float> block_;
+    std::vector<int16_t> frames_;
+    std::atomic<size_t> played_{0};
+    std::atomic<size_t> underruns_{0};
 };
 
 }  // namespace eng

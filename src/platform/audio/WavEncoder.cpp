@@ -13,7 +13,8 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), 
 std::vector<uint8_t> Encode(const AudioClip& clip) {
     const uint32_t channels = static_cast<uint32_t>(clip.channels);
     const uint32_t rate = static_cast<uint32_t>(clip.sampleRate);
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
+    const std::vector<int16_t>& samples = clip.Samples();
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -29,7 +30,7 @@ std::vector<uint8_t> Encode(const AudioClip& clip) {
     Put(out, 16, 2);                   // bits per sample
     PutTag(out, "data");
     Put(out, dataBytes, 4);
-    for (int16_t sample : clip.samples) Put(out, static_cast<uint16_t>(sample), 2);
+    for (int16_t sample : samples) Put(out, static_cast<uint16_t>(sample), 2);
     return out;
 }
 

@@ -128,7 +128,7 @@ TEST_F(AudioSourceTest, AVolumeChangeReachesThePlayingVoices) {
     source->Play();
     source->volume = 0.25f;
     scene.Frames(2);
-    const auto changes = silent->OfKind(Kind::SetVolume);
+    const auto changes = silent->OfKind(Kind::Adjust);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_FLOAT_EQ(changes[0].request.volume, 0.25f);
 }
