@@ -103,8 +103,10 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     auto* balance = cli.add_flag("--balance", o.balance);
     cli.add_option("--csv", o.csv);
     auto* dev = cli.add_flag("--dev", o.dev);
+    auto* soundOut = cli.add_option("--sound-out", o.soundOut);
     // The balance runs its own headless races on throwaway data folders.
-    for (CLI::Option* own : {autoplay, script, trace, dataDir, races, windowSize, shot, dev}) balance->excludes(own);
+    for (CLI::Option* own : {autoplay, script, trace, dataDir, races, windowSize, shot, dev, soundOut})
+        balance->excludes(own);
     cli.add_flag("--quiet", o.quiet);
     auto* record = cli.add_option("--record", o.record);
     auto* replay = cli.add_option("--replay", o.replay);

@@ -27,6 +27,7 @@ struct Options {
     bool quiet = false;
     std::string record;  // --record FILE: the run's replay
     std::string replay;  // --replay FILE: plays one back
+    std::string soundOut;  // the run's sound as a WAV file
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 #include "art/GameArt.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioService.h"
+#include "platform/audio/BufferAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
@@ -85,7 +86,9 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     s.ui = &engine.EmplaceService<eng::UiInputModule>(*s.input);
     s.physics = &engine.EmplaceService<eng::PhysicsWorld>();
     s.tweens = &engine.EmplaceService<eng::TweenSystem>();
-    s.audio = &engine.EmplaceService<eng::AudioService>(eng::AudioService::MakeBackend(!config.headless));
+    s.audio = &engine.EmplaceService<eng::AudioService>(
+        config.recordSoundRate > 0 ? std::make_unique<eng::BufferAudioBackend>(config.recordSoundRate)
+                                   : eng::AudioService::MakeBackend(!config.headless));
     s.device = &engine.AddService(MakeDevice(*s.settings, s.dataFolder));
     // Last: it draws what every other slot of the frame has left.
     if (render) {

@@ -47,7 +47,8 @@ inline constexpr const char* ATTRIBUTION_DEV_KEY_KEY = SdkSettings::ATTRIBUTION_
 // resolved data folder (a folder another process holds throws StartupError, status 2, before
 // anything there is touched; one that cannot be locked is used unlocked, with a log line),
 // the settings store on that folder, pointer input (a scripted source, and the window's events
-// unless headless), the HUD's input, physics, tweens, audio (silent headless), the device
+// unless headless), the HUD's input, physics, tweens, audio (silent headless; mixed into memory
+// with recordSoundRate), the device
 // services with their ids (SdkSettings: shipped, or from the settings), and unless headless the window with its
 // renderer. The engine must have no services yet. Throws StartupError when a --data-dir
 // folder cannot be created (exit status 2), or when the window (status 1) or the renderer's

@@ -15,6 +15,9 @@ struct RunConfig {
     int windowHeight = 960;
     // A headless run that still draws offscreen, only for the frames a screenshot asks for.
     bool offscreenScreenshots = false;
+    // Above 0: mix the sound into memory at this rate, in step with game time, instead of
+    // playing it (a sound file, tests that listen).
+    int recordSoundRate = 0;
 
     static RunConfig From(const Options& options);
 };

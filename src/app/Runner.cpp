@@ -19,6 +19,7 @@
 #include "app/ReplayPlayback.h"
 #include "app/ReplayRecorder.h"
 #include "app/ScriptFile.h"
+#include "app/SoundFile.h"
 #include "app/StartupError.h"
 #include "app/StopSignal.h"
 #include "app/TraceHub.h"
@@ -28,6 +29,7 @@
 #include "flow/G.h"
 #include "flow/GameManager.h"
 #include "hud/DevPanel.h"
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Leaving.h"
@@ -91,6 +93,7 @@ private:
     bool OpenTrace(RunOutcome& outcome);
     bool OpenReplay();
     RunConfig Config() const;
+    bool OpenSoundFile(RunOutcome& outcome);
     bool AddPresses(RunOutcome& outcome);
     void StartRecording();
     bool CheckReplay();
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<ReplayPlayback> playback_;
     std::unique_ptr<ReplayRecorder> recorder_;
     RaceLog raceLog_;
+    std::unique_ptr<SoundFile> sound_;
     // After the hub, so the engine's last events still reach the trace.
     std::unique_ptr<eng::Engine> engine_;
     GameServices services_;
@@ -126,7 +130,7 @@ private:
 };
 
 bool GameRun::Begin() {
-    if (!OpenTrace(outcome_) || !OpenReplay()) return false;
+    if (!OpenTrace(outcome_) || !OpenReplay() || !OpenSoundFile(outcome_)) return false;
     engine_ = std::make_unique<eng::Engine>();
     try {
         services_ = BuildEngineServices(*engine_, Config());
@@ -188,6 +192,8 @@ bool GameRun::LoadingGameData(const std::function<void()>& work) {
 void GameRun::CheckOutputs(RunOutcome& outcome) {
     std::vector<std::string> problems;
     if (std::string problem = ScreenshotProblem(); !problem.empty()) problems.push_back(std::move(problem));
+    if (std::string problem; sound_ && !sound_->Write(services_.audio->Backend(), &problem))
+        problems.push_back("--sound-out: " + problem);
     engine_.reset();
     if (std::string problem; !hub_->Flush(problem)) problems.push_back("--trace: " + problem);
     for (const std::string& problem : problems)
@@ -206,6 +212,14 @@ std::string GameRun::ScreenshotProblem() const {
     }
     const std::string& error = services_.render->LastScreenshotError();
     return error.empty() ? "" : "--screenshot: " + error;
+}
+
+bool GameRun::OpenSoundFile(RunOutcome& outcome) {
+    if (options_.soundOut.empty()) return true;
+    std::string error;
+    sound_ = SoundFile::Open(options_.soundOut, &error);
+    if (!sound_) outcome = RunOutcome{EXIT_BAD_COMMAND_LINE, "--sound-out: " + error, {}};
+    return static_cast<bool>(sound_);
 }
 
 bool GameRun::OpenTrace(RunOutcome& outcome) {

@@ -3,6 +3,7 @@
 #include "flow/Names.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
+#include "services/RaceCues.h"
 
 void Coin::OnTriggerEnter(eng::Collider& other) {
     if (other.Owner().tag != G::PLAYER) return;
@@ -13,5 +14,6 @@ void Coin::OnTriggerEnter(eng::Collider& other) {
         // The template is kept switched off in the scene; its copy is what shows.
         burst->SetActive(true);
     }
+    RaceCues::CoinBurst();
     eng::Destroy(&coin);
 }

@@ -21,6 +21,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
+#include "services/RaceCues.h"
 
 namespace {
 
@@ -147,6 +148,7 @@ void Player::OnPerformPath(eng::GameObject& marker) {
         SetPathActive(path2, false);
     }
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::PERFORM_PATH)}, {"path", eng::TraceInt(pathNum)}});
+    RaceCues::Landing();
     move->StopMove();
     Owner().localPosition = eng::Vec3(0.0f);
     pathFollower->pathCreator = marker.Parent() ? marker.Parent()->GetComponent<eng::BezierPath>() : nullptr;
@@ -186,6 +188,7 @@ void Player::OnFinish(eng::GameObject& marker) {
 
 void Player::OnPathEnd() {
     eng::Trace::Emit("marker", {{"tag", eng::TraceText(G::PATH_END)}});
+    RaceCues::Skid();
     SetActive(confettiFx, true);
     SetPhase(GamePhase::GameOver);
     GetComponent<PlayerMove>()->Brake();

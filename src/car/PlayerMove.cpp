@@ -21,6 +21,7 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
+#include "services/RaceCues.h"
 
 namespace {
 constexpr const char* EXPLOSION_CLIP = "car_explotion";
@@ -157,6 +158,7 @@ void PlayerMove::BlowUp() {
     Invoke("GameEnd", GAME_END_DELAY, [this] { GameEnd(); });
     if (rg) rg->SetConstraints(eng::Freeze::ALL);
     eng::Trace::Emit("blowup", {{"speed", eng::TraceNumber(speed)}});
+    RaceCues::BlowUp();
 }
 
 // The visible wheels hang on the body pivot, under the body as the pivot swings it; the blast

@@ -20,6 +20,7 @@
 #include "services/AttributionEvents.h"
 #include "services/AudioManager.h"
 #include "services/Haptics.h"
+#include "services/RaceCues.h"
 #include "services/SDKManager.h"
 
 namespace {
@@ -209,6 +210,7 @@ eng::Routine GameManager::FLyCoins_(int amount, int count, eng::Vec3 startPos) {
     if (playUI) playUI->BlowCoinText();
     co_await eng::Wait::Seconds(COIN_CREDIT_DELAY);
     AddMoney(amount);
+    if (!flyCoins.empty()) RaceCues::Reward();
     for (const auto& coin : flyCoins) {
         Haptics::Feedback(COIN_HAPTIC_INTENSITY);
         if (coin) eng::Destroy(&coin->Owner());

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "services/RaceCues.h"
 
 namespace {
 constexpr eng::Vec2 FROM_NEUTRAL_SLOT{0.0f, 0.0f};  // the two-point form's "start at neutral"
@@ -69,6 +70,7 @@ void GearGradePanel::GearClick(int index) {
                                {"accepted", eng::TraceBool(isRight)},
                                {"speed", eng::TraceNumber(move->speed)},
                                {"rating", eng::TraceText(ShiftRatingName(rating))}});
+    RaceCues::Shift(index, isRight, rating == ShiftRating::Perfect);
     if (isRight) {
         HideGuide();
         if (index != 0) {

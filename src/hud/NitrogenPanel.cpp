@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/AccessOptions.h"
+#include "services/RaceCues.h"
 
 namespace {
 const std::string HIDE_TAIL = "HideTail";
@@ -94,6 +95,7 @@ void NitrogenPanel::ClickNitrogen() {
     const bool spent = SpendNewestCharge();
     const int left = Reach::GearModel() ? Reach::GearModel()->nitrogenNum : 0;
     eng::Trace::Emit("nitro", {{"charges", eng::TraceInt(left)}, {"fired", eng::TraceBool(spent)}});
+    if (spent) RaceCues::Nitro();
     SetAberration(1.0f);
     StartRoutine(DownInterp(), DOWN_INTERP);
     if (CameraManage* camera = Reach::ChaseCamera()) camera->NitrogenCamera();

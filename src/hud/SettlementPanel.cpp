@@ -6,6 +6,7 @@
 #include "flow/Reach.h"
 #include "platform/core/Trace.h"
 #include "platform/ui/Text.h"
+#include "services/RaceCues.h"
 
 void SettlementPanel::ShowPanel() {
     Owner().SetActive(true);
@@ -24,6 +25,7 @@ void SettlementPanel::ShowContent(eng::GameObject* content, bool won) {
     ShowPanel();
     if (content) content->SetActive(true);
     eng::Trace::Emit("panel", {{"name", eng::TraceText(won ? "victory" : "fail")}, {"shown", eng::TraceBool(true)}});
+    RaceCues::Result(won);
 }
 
 eng::Routine SettlementPanel::TimeText() {

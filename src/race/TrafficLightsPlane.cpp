@@ -12,6 +12,7 @@
 #include "platform/core/Trace.h"
 #include "platform/physics/RigidBody.h"
 #include "race/AiCar.h"
+#include "services/RaceCues.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ eng::Routine TrafficLightsPlane::TrafficLightsTime() {
         if (light > 0) ShowLight(light - 1, false);
         ShowLight(light, true);
         eng::Trace::Emit(TRACE_EVENT, {{TRACE_FIELD, eng::TraceInt(static_cast<int64_t>(light + 1))}});
+        RaceCues::Light();
     }
     co_await eng::Wait::Seconds(LIGHT_SECONDS);
     Go();
@@ -56,6 +58,7 @@ void TrafficLightsPlane::Go() {
     ShowLight(LIGHT_COUNT - 1, false);
     if (go) go->SetActive(true);
     eng::Trace::Emit(TRACE_EVENT, {{TRACE_FIELD, eng::TraceText("go")}});
+    RaceCues::Go();
     if (GameManager* flow = Reach::Flow()) flow->gp = GamePhase::Play;
     ReleaseCar();
     if (CameraManage* camera = Reach::ChaseCamera())
@@ -81,6 +84,7 @@ void TrafficLightsPlane::ReleaseCar() const {
     if (!move || move->carCurGrade == CarCurGrade::Grade_0) return;
     if (body) body->SetVelocity(eng::Vec3(0.0f, 0.0f, 1.0f) * LAUNCH_PUSH);
     player->SetTail(true);
+    RaceCues::Launch();
 }
 
 void TrafficLightsPlane::StartOpponents() const {

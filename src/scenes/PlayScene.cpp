@@ -46,6 +46,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayStunts(parts);
     BuildPlayNitro(parts);
     BuildPlaySettings(parts);
+    BuildPlaySounds(parts);
 }
 
 }  // namespace scenes

@@ -42,6 +42,7 @@ void BuildPlayScene(eng::Scene& scene);
 
 void BuildPlayFlow(PlaySceneParts& parts);
 void BuildPlayAudio(PlaySceneParts& parts);
+void BuildPlaySounds(PlaySceneParts& parts);
 void BuildPlayWorld(PlaySceneParts& parts);
 void BuildPlayHud(PlaySceneParts& parts);
 

@@ -95,10 +95,9 @@ void StartButton(PlaySceneParts& parts) {
     auto* start = AddButton(parts.scene, "StartButton", parts.canvas, hud::BottomCenter({0, 520}, {620, 200}),
                             "button_green", "START", 96, "start");
     start->AddListener(parts.gameManager, &GameManager::GameStartClick);
-    // Music begins with the first race; later presses leave the running loop alone.
+    // The race's piece takes over from the start screen's.
     start->AddListener([] {
-        AudioManager* audio = AudioManager::instance.get();
-        if (audio && !(audio->srcBgm && audio->srcBgm->IsPlaying())) audio->PlayBgm();
+        if (AudioManager* audio = AudioManager::instance.get()) audio->PlayMusic(audio->raceMusic);
     });
     start->Owner().SetActive(false);
     parts.playUI->startButton = start;

@@ -23,6 +23,7 @@
 #include "scenes/HudBuilder.h"
 #include "scenes/PlayScene.h"
 #include "services/AccessOptions.h"
+#include "services/AudioManager.h"
 
 namespace scenes {
 namespace {
@@ -207,6 +208,9 @@ SettingsUI* BuildSettingsPanel(GameObject& canvas) {
     IconButton(*window, "settings_close", hud::TopRight(Vec2(-30.0f), Vec2(110.0f)), "button_round_red", "icon_close")
         ->AddListener(settings, &SettingsUI::Hide);
     BuildSettingsRows(*window, *settings);
+    // Once "Audio" holds the new value: off pauses the music and silences the race's cues, on
+    // resumes the music where it was.
+    settings->audioSwitch->GetComponent<Button>()->AddListener([] { AudioManager::SoundSwitched(); });
     root.SetActive(false);
     return settings;
 }

@@ -5,11 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/SettingsStore.h"
 
-namespace {
-
-bool SoundOn() { return eng::SettingsStore::Current().GetInt(G::AUDIO, 1) != 0; }
-
-}  // namespace
+bool AudioManager::SoundOn() { return eng::SettingsStore::Current().GetInt(G::AUDIO, 1) != 0; }
 
 void AudioManager::Awake() {
     if (!instance) {
@@ -26,6 +22,7 @@ void AudioManager::Start() {
     if (sources.size() < 2) eng::Log("AudioManager: its object needs a music and an effects sound source");
     srcBgm = sources.size() > 0 ? sources[0] : nullptr;
     srcSfx = sources.size() > 1 ? sources[1] : nullptr;
+    srcCue = sources.size() > 2 ? sources[2] : nullptr;
     eng::Engine::Current().DontDestroyOnLoad(&Owner());
 }
 
@@ -59,6 +56,42 @@ void AudioManager::Pick() { PlaySfx(pick, 0.0f, 1.0f); }
 
 void AudioManager::Tick() { PlaySfx(ticking, 0.0f, 1.0f); }
 
+void AudioManager::PlayCue(const eng::AudioClipHandle& clip, float volume, float pitch) {
+    if (!SoundOn() || !srcCue || !clip) return;
+    srcCue->PlayOneShot(clip, volume, pitch);
+}
+
+void AudioManager::PlayMusic(const eng::AudioClipHandle& piece) {
+    if (!srcBgm) return;
+    if (srcBgm->clip == piece && srcBgm->IsPlaying()) return;
+    if (srcBgm->clip != piece) {
+        srcBgm->Stop();
+        srcBgm->clip = piece;
+    }
+    PlayBgm();
+}
+
+void AudioManager::PlayMusicAfter(const eng::AudioClipHandle& piece, float delay) {
+    if (!srcBgm) return;
+    srcBgm->Stop();
+    srcBgm->clip = piece;
+    if (SoundOn()) srcBgm->PlayDelayed(delay);
+}
+
+void AudioManager::ApplySoundSwitch() {
+    if (SoundOn()) {
+        // Music that is already on goes on; PlayBgm would start it over.
+        if (srcBgm && !srcBgm->IsPlaying()) PlayBgm();
+        return;
+    }
+    PauseBgm();
+    if (srcCue) srcCue->Stop();
+}
+
 void AudioManager::TapIfPresent() {
     if (instance) instance->Tap();
+}
+
+void AudioManager::SoundSwitched() {
+    if (instance) instance->ApplySoundSwitch();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "app/ProgramRun.h"
@@ -28,6 +30,7 @@ TEST(Runner, ProblemsBeforeTheFirstFrameStopWithStatusTwo) {
              ": line 2: a tap needs two canvas coordinates"},
         {{"--balance"}, "shiftline: --data-dir excludes --balance"},
         {{"--races", "0"}, "shiftline: --races: expected a whole number, 1 or more, got '0'"},
+        {{"--sound-out", (folder.Path() / "no/such/dir/s.wav").string()}, "shiftline: --sound-out: cannot write"},
     };
     for (const Case& c : cases) {
         const ProgramRun p = RunShiftline(folder, c.args);
@@ -60,6 +63,29 @@ TEST(Runner, StopsAtMaxSecondsOfGameTimeAndSavesTheSettings) {
     EXPECT_EQ(last.rfind(R"({"races":0,"wins":0,"losses":0,)", 0), 0u) << last;
     EXPECT_NE(last.find(R"("game_seconds":0.5,"wall_seconds":)"), std::string::npos) << last;
     EXPECT_NE(folder.Read("data/settings.json").find("\"ints\""), std::string::npos) << "saved at exit";
+}
+
+// The run's sound as a file: 16-bit stereo at 44,100 frames a second, as long as the run's game time.
+TEST(Runner, SoundOutWritesTheRunsSoundAsAWaveFile) {
+    StoreTempFolder folder;
+    const std::string wav = (folder.Path() / "run.wav").string();
+    const ProgramRun p = RunShiftline(folder, {"--autoplay", "perfect", "--max-seconds", "6", "--sound-out", wav});
+    ASSERT_EQ(p.status, 0) << p.err;
+    const std::string file = folder.Read("run.wav");
+    ASSERT_GT(file.size(), 44u);
+    auto word = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int i = 0; i < bytes; ++i) v |= static_cast<uint32_t>(static_cast<uint8_t>(file[at + i])) << (8 * i);
+        return v;
+    };
+    EXPECT_EQ(file.substr(0, 4), "RIFF");
+    EXPECT_EQ(file.substr(8, 4), "WAVE");
+    EXPECT_EQ(word(22, 2), 2u);      // channels
+    EXPECT_EQ(word(24, 4), 44100u);  // frames a second
+    EXPECT_EQ(word(34, 2), 16u);     // bits a sample
+    EXPECT_NEAR(static_cast<double>(word(40, 4)) / 4.0 / 44100.0, 6.0, 0.02);
+    const bool heard = std::any_of(file.begin() + 44, file.end(), [](char c) { return c != 0; });
+    EXPECT_TRUE(heard) << "the lights and the engine are in it";
 }
 
 }  // namespace

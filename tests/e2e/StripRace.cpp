@@ -9,6 +9,8 @@
 #include "car/PlayerMove.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
+#include "platform/audio/AudioService.h"
+#include "platform/audio/BufferAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/input/Input.h"
@@ -28,14 +30,32 @@ double TracedEvent::Number(const std::string& field) const {
     return -1.0;
 }
 
-StripRace::StripRace(const std::string& autoplay, int level, const std::string& script) {
+std::string TracedEvent::Text(const std::string& field) const {
+    for (const auto& [name, value] : fields)
+        if (name == field)
+            if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return "";
+}
+
+bool TracedEvent::Flag(const std::string& field) const {
+    for (const auto& [name, value] : fields)
+        if (name == field)
+            if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    return false;
+}
+
+StripRace::StripRace(const std::string& autoplay, int level, const std::string& script, bool listen) {
     eng::Trace::SetListener([this](const std::string& kind, const eng::TraceFields& fields) {
         trace.push_back({engine.Clock().time, kind, fields});
     });
     app::RunConfig config;
     config.dataDir = (folder.Path() / "data").string();
+    config.recordSoundRate = listen ? LISTENING_RATE : 0;
     const app::GameServices services = app::BuildEngineServices(engine, config);
     services.settings->SetInt(G::LEVEL, level);
+    settings_ = services.settings;
+    script_ = services.script;
+    if (listen) sound_ = dynamic_cast<eng::BufferAudioBackend*>(&services.audio->Backend());
     if (!autoplay.empty()) services.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make(autoplay));
     std::string error;
     if (!services.script->AddScript(script, error)) ADD_FAILURE() << "the script: " << error;

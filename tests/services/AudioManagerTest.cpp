@@ -51,8 +51,69 @@ TEST_F(AudioManagerTest, WithTheSwitchOffNoEffectIsRequested) {
     world.Store().SetInt(G::AUDIO, 0);
     Audio().Tap();
     Audio().PlaySfx(Audio().tap, 0.2f, 1.0f);
+    Audio().PlayCue(Audio().race.shift, 1.0f);
     world.Seconds(0.5);
-    EXPECT_TRUE(world.audio->Requests().empty());
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty());
+    EXPECT_TRUE(world.audio->OfKind(Kind::PlayOneShot).empty());
+}
+
+TEST_F(AudioManagerTest, CuesPlayOverEachOtherOnTheThirdSourceAtTheirOwnLevelAndPitch) {
+    Audio().PlayCue(Audio().race.shift, 0.5f, 0.9f);
+    Audio().PlayCue(Audio().race.perfect, 0.35f);
+    const auto shots = world.audio->OfKind(Kind::PlayOneShot);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].request.source, Audio().srcCue->Id());
+    EXPECT_NE(Audio().srcCue->Id(), Audio().srcSfx->Id());
+    EXPECT_EQ(shots[0].request.clip->name, "shift");
+    EXPECT_FLOAT_EQ(shots[0].request.volumeScale, 0.5f);
+    EXPECT_FLOAT_EQ(shots[0].request.pitchScale, 0.9f);
+    EXPECT_EQ(shots[1].request.clip->name, "perfect");
+}
+
+// The scene switches pieces: the start screen's from its load, the race's from the start press.
+TEST_F(AudioManagerTest, APieceGoesOnWhileItIsTheMusicAndAnotherStartsFromItsTop) {
+    EXPECT_EQ(Audio().srcBgm->clip, Audio().menuMusic);
+    EXPECT_TRUE(Audio().srcBgm->IsPlaying());
+    Audio().PlayMusic(Audio().menuMusic);
+    EXPECT_TRUE(world.audio->Requests().empty()) << "the playing piece was left alone";
+    Audio().PlayMusic(Audio().raceMusic);
+    const auto plays = world.audio->OfKind(Kind::Play);
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].request.clip, Audio().raceMusic);
+    EXPECT_TRUE(plays[0].request.loop);
+}
+
+TEST_F(AudioManagerTest, AfterAStingTheStartScreensPieceWaitsItsTurn) {
+    Audio().PlayMusicAfter(Audio().menuMusic, 2.0f);
+    EXPECT_TRUE(Audio().srcBgm->IsPlaying()) << "waiting counts as playing";
+    world.Seconds(1.9);
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty());
+    world.Seconds(0.2);
+    ASSERT_EQ(world.audio->OfKind(Kind::Play).size(), 1u);
+    world.Store().SetInt(G::AUDIO, 0);
+    world.audio->Clear();
+    Audio().PlayMusicAfter(Audio().menuMusic, 2.0f);
+    world.Seconds(3.0);
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "nothing starts while sound is off";
+}
+
+TEST_F(AudioManagerTest, TheSwitchOffPausesTheMusicAndSilencesTheCuesOnResumesTheMusic) {
+    Audio().PlayCue(Audio().race.blowUp, 1.0f);
+    world.Store().SetInt(G::AUDIO, 0);
+    AudioManager::SoundSwitched();
+    EXPECT_TRUE(Audio().srcBgm->IsPaused());
+    std::vector<eng::AudioSourceId> stopped;
+    for (const auto& r : world.audio->OfKind(Kind::Stop)) stopped.push_back(r.request.source);
+    EXPECT_EQ(stopped, std::vector<eng::AudioSourceId>{Audio().srcCue->Id()});
+    world.Seconds(1.0);
+    world.audio->Clear();
+    world.Store().SetInt(G::AUDIO, 1);
+    AudioManager::SoundSwitched();
+    EXPECT_TRUE(Audio().srcBgm->IsPlaying());
+    EXPECT_EQ(world.audio->OfKind(Kind::Resume).size(), 1u);
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "resumed, not started over";
+    AudioManager::SoundSwitched();
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "music already on goes on";
 }
 
 TEST_F(AudioManagerTest, MusicFollowsTheSwitch) {
