@@ -28,18 +28,20 @@ public:
 
 // The game in this process, headless, as the program runs it (the engine with every service,
 // the start scene, then the play scene), on the shipped assets and a fresh data folder, so
-// it starts at level 1. With a player name, that autoplay player plays.
+// it starts at level 1. With a player name, that autoplay player plays; with a sound rate, the
+// game's sound is mixed into memory at that rate, as a device would take it.
 class HeadlessGame {
 public:
     static constexpr double FRAME = 1.0 / 60.0;
 
-    explicit HeadlessGame(const std::string& player = "") {
+    explicit HeadlessGame(const std::string& player = "", int soundRate = 0) {
         std::string pattern = (std::filesystem::temp_directory_path() / "shiftline-bench-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
         hub_ = std::make_unique<app::TraceHub>(nullptr, stats_);
         engine_ = std::make_unique<eng::Engine>();
         app::RunConfig config;
         config.dataDir = (folder_ / "data").string();
+        config.recordSoundRate = soundRate;
         const app::GameServices services = app::BuildEngineServices(*engine_, config);
         if (!player.empty()) services.input->EmplaceSource<app::AutoPlayDriver>(app::AutoPlayers::Make(player));
         steps_ = &engine_->EmplaceService<StepCounter>();

@@ -5,7 +5,6 @@
 
 namespace eng {
 namespace {
-constexpr float TWO_PI = 6.28318530717959f;
 constexpr float OUTPUT_GAIN = 0.55f;  // a full-throttle note at about a sixth of full scale
 constexpr int RETUNE_SAMPLES = 32;        // the brightness filter follows the load this often
 constexpr float LIMITER_CUT_SHARE = 0.4f;  // of each limiter burst, the ignition is off
@@ -17,6 +16,20 @@ constexpr float SILENT = 1e-4f;
 constexpr std::array<float, 8> FIRING_ORDER_SWING{1.0f, -0.6f, 0.4f, -1.0f, 0.8f, -0.2f, 0.3f, -0.7f};
 constexpr std::array<float, 3> FORMANT_GAINS{0.55f, 0.4f, 0.22f};
 constexpr std::array<float, 3> FORMANT_Q{1.2f, 2.0f, 2.5f};
+
+// A soft saturation close to tanh, without its cost a sample.
+float Saturate(float x) {
+    if (x > 3.0f) return 1.0f;
+    if (x < -3.0f) return -1.0f;
+    const float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+// A smooth bump over [0, 1], 0 at both ends and 1 in the middle (a raised cosine's shape).
+float Bump(float u) {
+    const float v = 4.0f * u * (1.0f - u);
+    return v * v;
+}
 }  // namespace
 
 EngineSynth::EngineSynth(std::shared_ptr<const EngineTone> tone, const EngineCharacter& character)
@@ -84,9 +97,9 @@ float EngineSynth::NextSample(float sampleRate) {
         Fire();
     }
 
-    // A raised-cosine pulse over part of each firing period: narrower under load, so richer.
+    // A smooth pulse over part of each firing period: narrower under load, so richer.
     const float width = 0.55f - 0.3f * load;
-    const float shape = phase_ < width ? 0.5f * (1.0f - std::cos(TWO_PI * phase_ / width)) : 0.0f;
+    const float shape = phase_ < width ? Bump(phase_ / width) : 0.0f;
     const float noise = noise_.Next();
     float excite = pulse_ * shape * (1.0f + character_.rasp * (0.2f + 0.8f * load) * noise);
     if (popLeft_ > 0.0f) {
@@ -105,7 +118,7 @@ float EngineSynth::NextSample(float sampleRate) {
     y = brightness_.Process(y);
     // Grit: the harder it fires, the louder it is and the more it saturates.
     const float drive = 1.0f + 2.0f * load;
-    return OUTPUT_GAIN * level * std::tanh(drive * y) / std::sqrt(drive);
+    return OUTPUT_GAIN * level * Saturate(drive * y) / std::sqrt(drive);
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@ namespace {
 constexpr float TWO_PI = 6.28318530717959f;
 constexpr int RETUNE_SAMPLES = 32;
 constexpr float SILENT = 1e-4f;
+constexpr float DRUM_SILENT = 2e-3f;  // a drum's tail below this is lost in the mix
 constexpr float SEMITONE_PER_OCTAVE_LOG = 0.0577623f;  // ln 2 / 12
 
 float KeyHz(float key) { return 440.0f * std::exp2((key - 69.0f) / 12.0f); }
@@ -49,7 +50,7 @@ MusicVoice::MusicVoice(const Instrument& instrument, const ScoreNote& note, doub
     oscillators_ = {Oscillator(wave, 0.0f), Oscillator(wave, 0.33f), Oscillator(wave, 0.71f)};
     switch (instrument.kind) {
         case InstrumentKind::Kick:
-            bodyFactor_ = Falling(0.32f, rate_);
+            bodyFactor_ = Falling(0.2f, rate_);
             snapFactor_ = Falling(0.003f, rate_);
             dropFactor_ = Falling(0.035f, rate_);
             break;
@@ -87,7 +88,7 @@ float MusicVoice::Kick() {
     Decay(body_, bodyFactor_);
     Decay(snap_, snapFactor_);
     Decay(drop_, dropFactor_);
-    done_ = body_ < SILENT;
+    done_ = body_ < DRUM_SILENT;
     return y;
 }
 
@@ -97,14 +98,14 @@ float MusicVoice::Snare() {
     const float y = 0.5f * std::sin(TWO_PI * phase_) * body_ + 1.6f * filter_.Process(noise_.Next()) * snap_;
     Decay(body_, bodyFactor_);
     Decay(snap_, snapFactor_);
-    done_ = snap_ < SILENT;
+    done_ = snap_ < DRUM_SILENT;
     return y;
 }
 
 float MusicVoice::Hat() {
     const float y = filter_.Process(noise_.Next()) * snap_;
     Decay(snap_, snapFactor_);
-    done_ = snap_ < SILENT;
+    done_ = snap_ < DRUM_SILENT;
     return y;
 }
 
