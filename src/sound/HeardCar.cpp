@@ -3,17 +3,17 @@
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/PlayerMove.h"
-#include "data/CarRankData.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
+#include "flow/Reach.h"
 
 HeardCar HeardCar::Find() {
     HeardCar heard;
-    const GameManager* game = GameManager::instance.get();
+    const GameManager* game = Reach::Flow();
     if (!game) return heard;
     heard.phase = game->gp;
-    heard.move = game->playerMove.get();
-    heard.car = game->player.get();
+    heard.move = Reach::GearModel();
+    heard.car = Reach::Car();
     return heard;
 }
 
@@ -28,9 +28,4 @@ bool HeardCar::Blown() const { return car && car->bomb && car->bomb->ActiveSelf(
 
 int HeardCar::Gear() const { return move ? static_cast<int>(move->carCurGrade) : 0; }
 
-const CarRankData* HeardCar::BandsOf(int gear) {
-    if (gear == 0 || !G::dc.gd) return nullptr;
-    const auto& bands = G::dc.gd->carRankDatasDict;
-    const auto found = bands.find(gear);
-    return found == bands.end() ? nullptr : &found->second;
-}
+const CarRankData* HeardCar::Bands() const { return Gear() == 0 ? nullptr : G::dc.GearBands(Gear()); }

@@ -21,7 +21,5 @@ struct HeardCar {
     bool Blown() const;
     int Gear() const;
     // The speed bands of the gear engaged; null in neutral.
-    const CarRankData* Bands() const { return BandsOf(Gear()); }
-    // A gear's speed bands in the game's table; null for neutral or a gear it lacks.
-    static const CarRankData* BandsOf(int gear);
+    const CarRankData* Bands() const;
 };

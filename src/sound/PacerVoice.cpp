@@ -5,11 +5,11 @@
 
 #include "car/Player.h"
 #include "data/CarRankData.h"
-#include "flow/GameManager.h"
+#include "flow/G.h"
+#include "flow/Reach.h"
 #include "platform/core/Time.h"
 #include "race/AiCar.h"
 #include "sound/EngineRevs.h"
-#include "sound/HeardCar.h"
 #include "sound/LoopedSound.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr float PAN_WIDTH = 0.8f;
 constexpr float MAX_BEND = 0.25f;  // the Doppler shift is kept within a quarter either way
 constexpr float SEPARATION_SECONDS = 0.25f;
 
-const CarRankData* BandsOf(int gear) { return HeardCar::BandsOf(gear); }
+const CarRankData* BandsOf(int gear) { return G::dc.GearBands(gear); }
 }  // namespace
 
 void PacerVoice::Start() {
@@ -42,8 +42,7 @@ void PacerVoice::Shift(float kmh, float dt) {
 }
 
 void PacerVoice::Place(float dt) {
-    const GameManager* game = GameManager::instance.get();
-    const Player* car = game ? game->player.get() : nullptr;
+    const Player* car = Reach::Car();
     if (!car || !source) return;
     const eng::Vec3 offset = Owner().Position() - car->Owner().Position();
     const float distance = glm::length(offset);

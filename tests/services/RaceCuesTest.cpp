@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "flow/GameWorld.h"
-#include "flow/Scenes.h"
+#include "flow/Names.h"
 #include "services/AudioManager.h"
 
 // Every moment of the race, heard and felt: the clip each cue plays on the audio manager's cue
