@@ -144,7 +144,7 @@ TEST(HeardRace, HoldingAGearAtItsTopSpeedBouncesOffTheLimiter) {
     ASSERT_GT(blown - atTop, 1.5);
     const Listening heard(*race.Sound());
 
-    const double atRedline = heard.Pitch(atTop + 0.3, blown - 0.1);
+    const double atRedline = heard.Pitch(atTop + 0.3, atTop + 1.3);
     EXPECT_NEAR(atRedline, REDLINE_HZ, 0.06 * REDLINE_HZ);
     const Listening::Pulse limiter = heard.Pulsing(atTop + 0.3, blown - 0.1, atRedline, 8.0, 25.0);
     EXPECT_NEAR(limiter.hz, 14.0, 2.0);
