@@ -19,9 +19,9 @@ struct Parts {
 };
 
 Parts AddParts(ScoreWriter& w) {
-    return {w.Add(Kick(0.55f)),      w.Add(Snare(0.22f)),        w.Add(Hat(0.10f, 0.035f, 0.3f)),
+    return {w.Add(Kick(0.55f)),         w.Add(Snare(0.22f)),        w.Add(Hat(0.10f, 0.035f, 0.3f)),
             w.Add(Bass(0.30f, 380.0f)), w.Add(Pad(0.11f, 1500.0f)), w.Add(Pluck(0.13f, -0.35f)),
-            w.Add(Lead(0.13f)),      w.Add(Bell(0.10f, 0.4f))};
+            w.Add(Lead(0.13f)),         w.Add(Bell(0.10f, 0.4f))};
 }
 
 // Bars 0-3: the pads alone, a bell now and then.
@@ -45,24 +45,17 @@ void Groove(ScoreWriter& w, const Parts& p, int bar, const char* chord, bool bac
 void Lift(ScoreWriter& w, const Parts& p) {
     for (int i = 0; i < 8; ++i) Groove(w, p, 12 + i, LIFT[static_cast<size_t>(i)], true);
     w.Bars(p.lead, 12,
-           {"D5 - F5 A5 - - G5 F5",
-            "E5 - - - C5 D5 E5 -",
-            "F5 - A5 - C6 - A5 G5",
-            "G#5 - - - E5 - B4 -",
-            "D5 - F5 A5 - G5 F5 E5",
-            "E5 - C5 - A4 - C5 E5",
-            "F5 - E5 - D5 - C5 D5",
-            "B4 - - - D5 - G5 -"}, 0.5);
+           {"D5 - F5 A5 - - G5 F5", "E5 - - - C5 D5 E5 -", "F5 - A5 - C6 - A5 G5", "G#5 - - - E5 - B4 -",
+            "D5 - F5 A5 - G5 F5 E5", "E5 - C5 - A4 - C5 E5", "F5 - E5 - D5 - C5 D5", "B4 - - - D5 - G5 -"},
+           0.5);
 }
 
 // Bars 20-23: the beat drops out; pads and bells.
 void Breather(ScoreWriter& w, const Parts& p) {
     for (int i = 0; i < 4; ++i) PadBar(w, p.pad, 20 + i, BREAK[static_cast<size_t>(i)], 0.75f);
     w.Bars(p.bell, 20,
-           {"A5 C6 F6 C6 A5 C6 F6 A6",
-            "B5 D6 G6 D6 B5 D6 G6 B6",
-            "G5 B5 E6 B5 G5 B5 E6 G6",
-            "A5 C6 E6 A6 - - - -"}, 0.5);
+           {"A5 C6 F6 C6 A5 C6 F6 A6", "B5 D6 G6 D6 B5 D6 G6 B6", "G5 B5 E6 B5 G5 B5 E6 G6", "A5 C6 E6 A6 - - - -"},
+           0.5);
     w.Hits(p.kick, 23, "............x.x.", 60.0f);
 }
 
@@ -70,14 +63,9 @@ void Breather(ScoreWriter& w, const Parts& p) {
 void Home(ScoreWriter& w, const Parts& p) {
     for (int i = 0; i < 8; ++i) Groove(w, p, 24 + i, HOME[static_cast<size_t>(i % 4)], true);
     w.Bars(p.lead, 24,
-           {"A5 - - E5 - - C5 D5",
-            "C5 - A4 - - - C5 -",
-            "E5 - - G5 - - E5 D5",
-            "D5 - - - B4 - G4 -",
-            "A5 - - E5 - - C6 B5",
-            "A5 - - F5 - - A5 C6",
-            "G5 - - E5 - - C5 E5",
-            "D5 - - - - - . ."}, 0.5);
+           {"A5 - - E5 - - C5 D5", "C5 - A4 - - - C5 -", "E5 - - G5 - - E5 D5", "D5 - - - B4 - G4 -",
+            "A5 - - E5 - - C6 B5", "A5 - - F5 - - A5 C6", "G5 - - E5 - - C5 E5", "D5 - - - - - . ."},
+           0.5);
 }
 
 }  // namespace

@@ -30,38 +30,77 @@ Chord Chord::Named(std::string_view name) {
 
 Instrument Kick(float gain) { return Instrument{.kind = InstrumentKind::Kick, .gain = gain}; }
 
-Instrument Snare(float gain) { return Instrument{.kind = InstrumentKind::Snare, .gain = gain, .pan = 0.05f, .echo = 0.18f}; }
+Instrument Snare(float gain) {
+    return Instrument{.kind = InstrumentKind::Snare, .gain = gain, .pan = 0.05f, .echo = 0.18f};
+}
 
 Instrument Hat(float gain, float decaySeconds, float pan) {
     return Instrument{.kind = InstrumentKind::HiHat, .gain = gain, .pan = pan, .decay = decaySeconds};
 }
 
 Instrument Bass(float gain, float cutoff) {
-    return Instrument{.kind = InstrumentKind::Bass, .gain = gain, .cutoff = cutoff, .resonance = 1.4f,
-                      .envelopeDepth = 2.0f, .decay = 0.12f, .sustain = 0.75f, .release = 0.06f};
+    return Instrument{.kind = InstrumentKind::Bass,
+                      .gain = gain,
+                      .cutoff = cutoff,
+                      .resonance = 1.4f,
+                      .envelopeDepth = 2.0f,
+                      .decay = 0.12f,
+                      .sustain = 0.75f,
+                      .release = 0.06f};
 }
 
 Instrument Pad(float gain, float cutoff) {
-    return Instrument{.kind = InstrumentKind::Pad, .gain = gain, .echo = 0.25f, .cutoff = cutoff, .resonance = 0.7f,
-                      .attack = 0.35f, .decay = 1.0f, .sustain = 0.8f, .release = 0.9f, .detune = 9.0f};
+    return Instrument{.kind = InstrumentKind::Pad,
+                      .gain = gain,
+                      .echo = 0.25f,
+                      .cutoff = cutoff,
+                      .resonance = 0.7f,
+                      .attack = 0.35f,
+                      .decay = 1.0f,
+                      .sustain = 0.8f,
+                      .release = 0.9f,
+                      .detune = 9.0f};
 }
 
 Instrument Pluck(float gain, float pan) {
-    return Instrument{.kind = InstrumentKind::Pluck, .gain = gain, .pan = pan, .echo = 0.35f, .cutoff = 700.0f,
-                      .resonance = 1.8f, .envelopeDepth = 2.5f, .decay = 0.16f, .sustain = 0.0f, .release = 0.12f,
+    return Instrument{.kind = InstrumentKind::Pluck,
+                      .gain = gain,
+                      .pan = pan,
+                      .echo = 0.35f,
+                      .cutoff = 700.0f,
+                      .resonance = 1.8f,
+                      .envelopeDepth = 2.5f,
+                      .decay = 0.16f,
+                      .sustain = 0.0f,
+                      .release = 0.12f,
                       .detune = 6.0f};
 }
 
 Instrument Lead(float gain) {
-    return Instrument{.kind = InstrumentKind::Lead, .gain = gain, .echo = 0.3f, .cutoff = 2400.0f, .resonance = 1.1f,
-                      .envelopeDepth = 1.0f, .attack = 0.012f, .decay = 0.3f, .sustain = 0.75f, .release = 0.25f,
-                      .detune = 12.0f, .vibrato = 0.25f};
+    return Instrument{.kind = InstrumentKind::Lead,
+                      .gain = gain,
+                      .echo = 0.3f,
+                      .cutoff = 2400.0f,
+                      .resonance = 1.1f,
+                      .envelopeDepth = 1.0f,
+                      .attack = 0.012f,
+                      .decay = 0.3f,
+                      .sustain = 0.75f,
+                      .release = 0.25f,
+                      .detune = 12.0f,
+                      .vibrato = 0.25f};
 }
 
 // Its ring (the depth of its frequency modulation) dies away over the decay.
 Instrument Bell(float gain, float pan) {
-    return Instrument{.kind = InstrumentKind::Bell, .gain = gain, .pan = pan, .echo = 0.45f, .envelopeDepth = 1.0f,
-                      .decay = 0.5f, .sustain = 0.0f, .release = 0.4f};
+    return Instrument{.kind = InstrumentKind::Bell,
+                      .gain = gain,
+                      .pan = pan,
+                      .echo = 0.45f,
+                      .envelopeDepth = 1.0f,
+                      .decay = 0.5f,
+                      .sustain = 0.0f,
+                      .release = 0.4f};
 }
 
 void PadBar(eng::ScoreWriter& w, int pad, double bar, std::string_view chord, float velocity) {

@@ -18,9 +18,14 @@ struct Parts {
 };
 
 Parts AddParts(ScoreWriter& w) {
-    return {w.Add(Kick(0.6f)),          w.Add(Snare(0.32f)),        w.Add(Hat(0.08f, 0.03f, 0.35f)),
-            w.Add(Hat(0.08f, 0.2f, -0.3f)), w.Add(Bass(0.30f, 520.0f)), w.Add(Pad(0.08f, 2200.0f)),
-            w.Add(Pluck(0.10f, 0.4f)),  w.Add(Lead(0.12f))};
+    return {w.Add(Kick(0.6f)),
+            w.Add(Snare(0.32f)),
+            w.Add(Hat(0.08f, 0.03f, 0.35f)),
+            w.Add(Hat(0.08f, 0.2f, -0.3f)),
+            w.Add(Bass(0.30f, 520.0f)),
+            w.Add(Pad(0.08f, 2200.0f)),
+            w.Add(Pluck(0.10f, 0.4f)),
+            w.Add(Lead(0.12f))};
 }
 
 void Beat(ScoreWriter& w, const Parts& p, int bar, bool snare) {
@@ -47,14 +52,9 @@ void Intro(ScoreWriter& w, const Parts& p) {
 
 void Riff(ScoreWriter& w, const Parts& p) {
     w.Bars(p.lead, 12,
-           {"E5 - G5 - B5 - A5 G5",
-            "E5 - - - G5 - E5 D5",
-            "D5 - G5 - B5 - D6 B5",
-            "A5 - - - F#5 - D5 -",
-            "E5 - G5 - B5 - E6 D6",
-            "C6 - B5 - G5 - E5 G5",
-            "B5 - A5 - G5 - D5 G5",
-            "F#5 - - - - - . ."}, 0.5);
+           {"E5 - G5 - B5 - A5 G5", "E5 - - - G5 - E5 D5", "D5 - G5 - B5 - D6 B5", "A5 - - - F#5 - D5 -",
+            "E5 - G5 - B5 - E6 D6", "C6 - B5 - G5 - E5 G5", "B5 - A5 - G5 - D5 G5", "F#5 - - - - - . ."},
+           0.5);
 }
 
 // Bars 20-23: the beat thins to a kick on the one; the pads swell; a snare roll leads out.
@@ -75,27 +75,17 @@ void Turn(ScoreWriter& w, const Parts& p) {
         w.Hits(p.openHat, 24 + i, "..x...x...x...x.");
     }
     w.Bars(p.lead, 24,
-           {"A5 - C6 - E6 - C6 A5",
-            "G5 - E5 - C5 - E5 G5",
-            "B5 - - - G5 - E5 -",
-            "F#5 - A5 - D6 - A5 -",
-            "C6 - B5 - A5 - E5 -",
-            "G5 - - - E5 - G5 -",
-            "F#5 - D#5 - B4 - D#5 F#5",
-            "B5 - - - - - A5 -"}, 0.5);
+           {"A5 - C6 - E6 - C6 A5", "G5 - E5 - C5 - E5 G5", "B5 - - - G5 - E5 -", "F#5 - A5 - D6 - A5 -",
+            "C6 - B5 - A5 - E5 -", "G5 - - - E5 - G5 -", "F#5 - D#5 - B4 - D#5 F#5", "B5 - - - - - A5 -"},
+           0.5);
 }
 
 void Finale(ScoreWriter& w, const Parts& p) {
     for (int i = 0; i < 8; ++i) Drive(w, p, 32 + i, DRIVE[static_cast<size_t>(i % 4)], true);
     w.Bars(p.lead, 32,
-           {"B5 - - G5 - - E5 G5",
-            "C6 - - G5 - - E5 -",
-            "D6 - - B5 - - G5 B5",
-            "A5 - - - F#5 - A5 -",
-            "G5 - B5 - E6 - D6 B5",
-            "C6 - E6 - G6 - E6 C6",
-            "D6 - B5 - G5 - B5 D6",
-            "F#6 - - - - - . ."}, 0.5);
+           {"B5 - - G5 - - E5 G5", "C6 - - G5 - - E5 -", "D6 - - B5 - - G5 B5", "A5 - - - F#5 - A5 -",
+            "G5 - B5 - E6 - D6 B5", "C6 - E6 - G6 - E6 C6", "D6 - B5 - G5 - B5 D6", "F#6 - - - - - . ."},
+           0.5);
 }
 
 }  // namespace

@@ -51,13 +51,20 @@ const eng::AudioClipHandle& RaceMusic() {
 }
 
 const RaceClips& Race() {
-    static const RaceClips clips{
-        SoundEffects::LightBeep(),    SoundEffects::GoBeep(),        SoundEffects::LaunchScreech(),
-        SoundEffects::ShiftClunk(),   SoundEffects::PerfectChime(),  SoundEffects::GearGrind(),
-        SoundEffects::LandingTyres(), SoundEffects::Skid(),          SoundEffects::NitroWhoosh(),
-        SoundEffects::BlowUp(),       eng::MusicStream::Clip(Music::VictorySting(), false),
-        eng::MusicStream::Clip(Music::FailSting(), false),           SoundEffects::CoinBurst(),
-        SoundEffects::Reward()};
+    static const RaceClips clips{SoundEffects::LightBeep(),
+                                 SoundEffects::GoBeep(),
+                                 SoundEffects::LaunchScreech(),
+                                 SoundEffects::ShiftClunk(),
+                                 SoundEffects::PerfectChime(),
+                                 SoundEffects::GearGrind(),
+                                 SoundEffects::LandingTyres(),
+                                 SoundEffects::Skid(),
+                                 SoundEffects::NitroWhoosh(),
+                                 SoundEffects::BlowUp(),
+                                 eng::MusicStream::Clip(Music::VictorySting(), false),
+                                 eng::MusicStream::Clip(Music::FailSting(), false),
+                                 SoundEffects::CoinBurst(),
+                                 SoundEffects::Reward()};
     return clips;
 }
 

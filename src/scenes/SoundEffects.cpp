@@ -30,24 +30,24 @@ using Sample = std::function<float(float t)>;
 eng::AudioClipHandle Effect(std::string name, float seconds, std::function<Sample()> make, float loop = 0.0f) {
     const auto count = static_cast<size_t>(seconds * FRATE);
     const auto overlap = static_cast<size_t>(loop * FRATE);
-    return eng::AudioClip::Deferred(std::move(name), static_cast<float>(count - overlap) / FRATE, RATE,
-                                    [count, overlap, make] {
-        Sample sample = make();
-        std::vector<float> y(count);
-        for (size_t i = 0; i < count; ++i) y[i] = sample(static_cast<float>(i) / FRATE);
-        for (size_t i = 0; i < overlap; ++i) {
-            const float fade = static_cast<float>(i) / static_cast<float>(overlap);
-            y[i] = y[i] * fade + y[count - overlap + i] * (1.0f - fade);
-        }
-        y.resize(count - overlap);
-        float peak = 1e-6f;
-        for (float v : y) peak = std::max(peak, std::fabs(v));
-        const float scale = PEAK / peak;
-        std::vector<int16_t> samples(y.size());
-        std::transform(y.begin(), y.end(), samples.begin(),
-                       [scale](float v) { return static_cast<int16_t>(std::lround(v * scale * 32767.0f)); });
-        return samples;
-    });
+    return eng::AudioClip::Deferred(
+        std::move(name), static_cast<float>(count - overlap) / FRATE, RATE, [count, overlap, make] {
+            Sample sample = make();
+            std::vector<float> y(count);
+            for (size_t i = 0; i < count; ++i) y[i] = sample(static_cast<float>(i) / FRATE);
+            for (size_t i = 0; i < overlap; ++i) {
+                const float fade = static_cast<float>(i) / static_cast<float>(overlap);
+                y[i] = y[i] * fade + y[count - overlap + i] * (1.0f - fade);
+            }
+            y.resize(count - overlap);
+            float peak = 1e-6f;
+            for (float v : y) peak = std::max(peak, std::fabs(v));
+            const float scale = PEAK / peak;
+            std::vector<int16_t> samples(y.size());
+            std::transform(y.begin(), y.end(), samples.begin(),
+                           [scale](float v) { return static_cast<int16_t>(std::lround(v * scale * 32767.0f)); });
+            return samples;
+        });
 }
 
 Biquad Band(float hz, float q) {
@@ -81,7 +81,8 @@ struct Squeal {
 
     float operator()(float t) {
         const float wobble = 1.0f + 0.1f * std::sin(TWO_PI * 7.0f * t) + 0.05f * std::sin(TWO_PI * 17.3f * t);
-        return 0.35f * tone.Next(hz * wobble, FRATE) + 0.7f * hiss.Process(noise.Next()) + 0.3f * grain.Process(noise.Next());
+        return 0.35f * tone.Next(hz * wobble, FRATE) + 0.7f * hiss.Process(noise.Next()) +
+               0.3f * grain.Process(noise.Next());
     }
 };
 
@@ -106,7 +107,8 @@ float Beep(float t, float hz, float holdUntil, float release) {
 float Bell(float t, float hz, float decay) {
     if (t < 0.0f) return 0.0f;
     const float brightness = 1.2f * Decay(t, 0.15f);
-    return std::sin(TWO_PI * hz * t + brightness * std::sin(TWO_PI * 2.0f * hz * t)) * Decay(t, decay) * Rise(t, 0.002f);
+    return std::sin(TWO_PI * hz * t + brightness * std::sin(TWO_PI * 2.0f * hz * t)) * Decay(t, decay) *
+           Rise(t, 0.002f);
 }
 
 }  // namespace
@@ -215,8 +217,8 @@ eng::AudioClipHandle BlowUp() {
             if (popLeft <= 0.0f && t > 0.15f && pops.Unit() < 0.004f * Decay(t - 0.15f, 0.8f)) popLeft = 0.006f;
             popLeft -= 1.0f / FRATE;
             const float debris = popLeft > 0.0f ? 2.5f * crackle.Process(x) : crackle.Process(0.0f);
-            return x * Decay(t, 0.02f) + 1.4f * body.Process(x) * Decay(t, 0.6f) +
-                   0.9f * thump(t) * Decay(t, 0.4f) + debris * Fade(t, 2.2f, 2.6f);
+            return x * Decay(t, 0.02f) + 1.4f * body.Process(x) * Decay(t, 0.6f) + 0.9f * thump(t) * Decay(t, 0.4f) +
+                   debris * Fade(t, 2.2f, 2.6f);
         };
     });
 }
@@ -226,7 +228,8 @@ eng::AudioClipHandle CoinBurst() {
         return [tone = Oscillator(Waveform::Square), soften = Low(6000.0f)](float t) mutable {
             const float hz = t < 0.06f ? 987.8f : 1318.5f;
             const float envelope = t < 0.06f ? Rise(t, 0.002f) : Decay(t - 0.06f, 0.12f);
-            return soften.Process(0.5f * tone.Next(hz, FRATE)) * envelope + 0.2f * std::sin(TWO_PI * 2.0f * hz * t) * envelope;
+            return soften.Process(0.5f * tone.Next(hz, FRATE)) * envelope +
+                   0.2f * std::sin(TWO_PI * 2.0f * hz * t) * envelope;
         };
     });
 }
@@ -236,7 +239,8 @@ eng::AudioClipHandle Reward() {
         return [](float t) {
             constexpr float NOTES[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};  // C6 E6 G6 C7
             float y = 0.0f;
-            for (int i = 0; i < 4; ++i) y += Bell(t - 0.06f * static_cast<float>(i), NOTES[i], 0.2f + 0.05f * static_cast<float>(i));
+            for (int i = 0; i < 4; ++i)
+                y += Bell(t - 0.06f * static_cast<float>(i), NOTES[i], 0.2f + 0.05f * static_cast<float>(i));
             return y;
         };
     });

@@ -8,12 +8,12 @@
 namespace {
 constexpr float TWO_PI = 6.28318530717959f;
 constexpr float FLARE_SECONDS = 0.3f;
-constexpr float RISE_SECONDS = 0.07f;     // how fast the revs climb to their aim
-constexpr float FALL_SECONDS = 0.09f;     // and fall
-constexpr float STALL_SECONDS = 0.25f;    // a blown engine runs down this fast
-constexpr float DIE_SECONDS = 0.5f;       // and falls silent in
-constexpr float SURGE_SECONDS = 0.6f;     // a nitro push fades over
-constexpr float AT_TOP = 0.5f;            // km/h under the gear's top speed that count as there
+constexpr float RISE_SECONDS = 0.07f;   // how fast the revs climb to their aim
+constexpr float FALL_SECONDS = 0.09f;   // and fall
+constexpr float STALL_SECONDS = 0.25f;  // a blown engine runs down this fast
+constexpr float DIE_SECONDS = 0.5f;     // and falls silent in
+constexpr float SURGE_SECONDS = 0.6f;   // a nitro push fades over
+constexpr float AT_TOP = 0.5f;          // km/h under the gear's top speed that count as there
 constexpr float JUMP_LEVEL = 0.8f;
 constexpr float WAIL_LEVEL = 1.1f;
 constexpr float COASTING_LOAD = 0.1f;

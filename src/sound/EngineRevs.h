@@ -7,13 +7,13 @@ struct CarRankData;
 // What the car is doing, as far as its engine's sound goes.
 struct EngineState {
     GamePhase phase = GamePhase::Prepare;
-    int gear = 0;                         // 0 neutral
-    float speed = 0.0f;                   // km/h over the ground, or along the path being ridden
-    const CarRankData* bands = nullptr;   // of the gear engaged; null in neutral
-    float drive = 0.0f;                   // share of full drive on the wheels, 0..1
-    bool ridingPath = false;              // on a jump or perform path, off its wheels
+    int gear = 0;                        // 0 neutral
+    float speed = 0.0f;                  // km/h over the ground, or along the path being ridden
+    const CarRankData* bands = nullptr;  // of the gear engaged; null in neutral
+    float drive = 0.0f;                  // share of full drive on the wheels, 0..1
+    bool ridingPath = false;             // on a jump or perform path, off its wheels
     bool blown = false;
-    int nitroFired = 0;                   // charges fired so far
+    int nitroFired = 0;  // charges fired so far
 };
 
 // The revs of the player's engine from frame to frame. The revs follow the speed within the
@@ -26,9 +26,9 @@ struct EngineState {
 class EngineRevs {
 public:
     static constexpr float IDLE = 0.11f;
-    static constexpr float LAUNCH_HOLD = 0.58f;   // held at the lights in gear
-    static constexpr float FLARE_PEAK = 0.82f;    // the blip when the gear goes in at the lights
-    static constexpr float CLUTCH_SLIP = 0.42f;   // the least revs while first gear pulls away
+    static constexpr float LAUNCH_HOLD = 0.58f;  // held at the lights in gear
+    static constexpr float FLARE_PEAK = 0.82f;   // the blip when the gear goes in at the lights
+    static constexpr float CLUTCH_SLIP = 0.42f;  // the least revs while first gear pulls away
     static constexpr float JUMP_REVS = 0.35f;
     static constexpr float WAIL_REVS = 0.9f;
     static constexpr float NITRO_SURGE = 0.1f;

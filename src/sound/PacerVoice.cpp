@@ -32,7 +32,8 @@ void PacerVoice::Start() {
 }
 
 void PacerVoice::Shift(float kmh, float dt) {
-    while (gear_ < TOP_GEAR && BandsOf(gear_ + 1) && BandsOf(gear_) && kmh >= BandsOf(gear_)->maxRightSwitchSpeed) ++gear_;
+    while (gear_ < TOP_GEAR && BandsOf(gear_ + 1) && BandsOf(gear_) && kmh >= BandsOf(gear_)->maxRightSwitchSpeed)
+        ++gear_;
     const CarRankData* bands = BandsOf(gear_);
     const float aim = kmh > 0.0f && bands ? std::max(EngineRevs::CLUTCH_SLIP, kmh / bands->maxSpeed) : EngineRevs::IDLE;
     tone_->rpm += (aim - tone_->rpm) * std::min(1.0f, dt / REVS_SECONDS);

@@ -11,7 +11,7 @@
 class PacerVoice : public eng::Component {
 public:
     static constexpr float VOLUME = 0.5f;
-    static constexpr float NEAR = 6.0f;             // m: as loud as it gets this close
+    static constexpr float NEAR = 6.0f;              // m: as loud as it gets this close
     static constexpr float SPEED_OF_SOUND = 343.0f;  // m/s
 
     eng::Ref<eng::AudioSource> source;  // on the pacer (scene)

@@ -45,7 +45,8 @@ TEST(FeltRace, ShiftsPerfectsAndTheLandingEachSendTheirPulseInTheirFrame) {
         const bool perfect = shift.Text("rating") == "perfect";
         perfects += perfect;
         const int pulse = !shift.Flag("accepted") ? NONE : perfect ? MEDIUM : LIGHT;
-        EXPECT_EQ(PulsesAt(race, shift), Expect(pulse)) << "shift into gear " << shift.Number("gear") << " at " << shift.t;
+        EXPECT_EQ(PulsesAt(race, shift), Expect(pulse))
+            << "shift into gear " << shift.Number("gear") << " at " << shift.t;
     }
     EXPECT_EQ(perfects, 5);
     int landings = 0;

@@ -81,7 +81,8 @@ public:
         }
         Pulse best;
         best.depth = mean > 0.0 ? std::sqrt(swing) / mean : 0.0;
-        for (size_t lag = static_cast<size_t>(1.0 / (maxHz * 0.005)); lag <= static_cast<size_t>(1.0 / (minHz * 0.005)); ++lag) {
+        for (size_t lag = static_cast<size_t>(1.0 / (maxHz * 0.005)); lag <= static_cast<size_t>(1.0 / (minHz * 0.005));
+             ++lag) {
             double xy = 0.0, xx = 0.0, yy = 0.0;
             for (size_t i = 0; i + lag < loudness.size(); ++i) {
                 xy += loudness[i] * loudness[i + lag];

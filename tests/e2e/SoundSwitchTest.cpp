@@ -101,7 +101,8 @@ TEST(SoundSwitch, OffSilencesTheRaceWithinAFrameAndPausesTheMusicOnResumesItWher
     std::vector<float> clickOnly(click.size());
     for (size_t i = 0; i < click.size(); ++i) clickOnly[i] = static_cast<float>(click[i]) / 32768.0f;
     const size_t from = heard.At(off + FRAME);
-    EXPECT_GT(Correlation(heard.Mono(), from, clickOnly, from - heard.At(off), heard.At(off + clickSeconds) - from), 0.99);
+    EXPECT_GT(Correlation(heard.Mono(), from, clickOnly, from - heard.At(off), heard.At(off + clickSeconds) - from),
+              0.99);
     EXPECT_FALSE(heard.AnySound(off + clickSeconds + FRAME, on));
     EXPECT_TRUE(heard.AnySound(on, on + FRAME * 2)) << "sound comes back within a frame";
 

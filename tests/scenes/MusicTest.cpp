@@ -17,7 +17,8 @@ std::vector<Bar> Bars(const eng::Score& score) {
     std::vector<Bar> bars(static_cast<size_t>(score.beats / 4.0));
     for (const eng::ScoreNote& note : score.notes) {
         const auto bar = static_cast<size_t>(note.beat / 4.0);
-        if (bar < bars.size()) bars[bar].emplace_back(note.instrument, note.key, note.beat - 4.0 * static_cast<double>(bar), note.beats);
+        if (bar < bars.size())
+            bars[bar].emplace_back(note.instrument, note.key, note.beat - 4.0 * static_cast<double>(bar), note.beats);
     }
     for (Bar& bar : bars) std::sort(bar.begin(), bar.end());
     return bars;

@@ -43,8 +43,11 @@ TEST(EngineRevs, OnItsWheelsTheEngineRevsAsTheSpeedsShareOfTheGearsTopSpeed) {
         int gear;
         const CarRankData* bands;
         float kmh, revs;
-    } cases[] = {{1, &FIRST, 52.0f, 0.8f}, {1, &FIRST, 32.5f, 0.5f}, {2, &SECOND, 52.0f, 0.52f},
-                 {2, &SECOND, 90.0f, 0.9f}, {1, &FIRST, 5.0f, EngineRevs::CLUTCH_SLIP}};
+    } cases[] = {{1, &FIRST, 52.0f, 0.8f},
+                 {1, &FIRST, 32.5f, 0.5f},
+                 {2, &SECOND, 52.0f, 0.52f},
+                 {2, &SECOND, 90.0f, 0.9f},
+                 {1, &FIRST, 5.0f, EngineRevs::CLUTCH_SLIP}};
     for (const auto& c : cases) {
         EngineRevs revs;
         const eng::EngineTone tone = Settle(revs, OnTheStrip(c.gear, c.bands, c.kmh));

@@ -23,13 +23,13 @@ enum class AudioRequestKind {
 struct AudioRequest {
     AudioRequestKind kind = AudioRequestKind::Play;
     AudioSourceId source = 0;
-    AudioClipHandle clip;       // Play, PlayOneShot
-    float volume = 1.0f;        // the source's volume, 0..1: Play, PlayOneShot, Adjust
-    float volumeScale = 1.0f;   // PlayOneShot: multiplies the source's volume
-    bool loop = false;          // Play
-    float pitch = 1.0f;         // the source's playback rate (1: as recorded): Play, PlayOneShot, Adjust
-    float pitchScale = 1.0f;    // PlayOneShot: multiplies the source's pitch
-    float pan = 0.0f;           // -1 left .. 1 right: Play, PlayOneShot, Adjust
+    AudioClipHandle clip;      // Play, PlayOneShot
+    float volume = 1.0f;       // the source's volume, 0..1: Play, PlayOneShot, Adjust
+    float volumeScale = 1.0f;  // PlayOneShot: multiplies the source's volume
+    bool loop = false;         // Play
+    float pitch = 1.0f;        // the source's playback rate (1: as recorded): Play, PlayOneShot, Adjust
+    float pitchScale = 1.0f;   // PlayOneShot: multiplies the source's pitch
+    float pan = 0.0f;          // -1 left .. 1 right: Play, PlayOneShot, Adjust
 };
 
 class AudioBackend {

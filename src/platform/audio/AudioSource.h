@@ -13,10 +13,10 @@ public:
     AudioSourceId Id() const { return playback_.id; }
 
     AudioClipHandle clip;
-    float volume = 1.0f;      // 0..1; a change reaches the voices that are playing, as do
-    float pitch = 1.0f;       // the playback rate (2: an octave up; streams ignore it) and
-    float panStereo = 0.0f;   // the place between the speakers, -1 left .. 1 right
-    bool loop = false;        // read when the main voice starts
+    float volume = 1.0f;       // 0..1; a change reaches the voices that are playing, as do
+    float pitch = 1.0f;        // the playback rate (2: an octave up; streams ignore it) and
+    float panStereo = 0.0f;    // the place between the speakers, -1 left .. 1 right
+    bool loop = false;         // read when the main voice starts
     bool playOnAwake = false;  // plays whenever the source becomes active and enabled
 
     // Starts clip from its beginning, replacing the main voice; one-shots go on. After

@@ -10,8 +10,8 @@ namespace eng {
 // One tone of a synthesised clip, with straight attack and release ramps.
 struct SynthNote {
     Waveform waveform = Waveform::Sine;
-    float start = 0.0f;     // seconds into the clip
-    float seconds = 0.1f;   // length, ramps included
+    float start = 0.0f;    // seconds into the clip
+    float seconds = 0.1f;  // length, ramps included
     float frequency = 440.0f;
     float endFrequency = 0.0f;  // slides linearly to this by the note's end; 0: no slide
     float amplitude = 0.5f;     // 0..1 of full scale
@@ -25,6 +25,6 @@ namespace AudioSynth {
 AudioClipHandle Render(std::string name, const std::vector<SynthNote>& notes, int sampleRate = 22050);
 // The same clip, its samples made the first time a mixer plays it.
 AudioClipHandle Deferred(std::string name, std::vector<SynthNote> notes, int sampleRate = 22050);
-}
+}  // namespace AudioSynth
 
 }  // namespace eng

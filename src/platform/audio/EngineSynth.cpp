@@ -5,12 +5,12 @@
 
 namespace eng {
 namespace {
-constexpr float OUTPUT_GAIN = 0.55f;  // a full-throttle note at about a sixth of full scale
-constexpr int RETUNE_SAMPLES = 32;        // the brightness filter follows the load this often
+constexpr float OUTPUT_GAIN = 0.55f;       // a full-throttle note at about a sixth of full scale
+constexpr int RETUNE_SAMPLES = 32;         // the brightness filter follows the load this often
 constexpr float LIMITER_CUT_SHARE = 0.4f;  // of each limiter burst, the ignition is off
 constexpr float LIMITER_RPM_DIP = 0.04f;   // the revs sag this much while it is off
 constexpr float POP_SECONDS = 0.004f;
-constexpr float POP_CHANCE = 0.08f;        // per firing at full crackle
+constexpr float POP_CHANCE = 0.08f;  // per firing at full crackle
 constexpr float SILENT = 1e-4f;
 // The order in which a cross-plane V8's cylinders come out strong or weak: its lope.
 constexpr std::array<float, 8> FIRING_ORDER_SWING{1.0f, -0.6f, 0.4f, -1.0f, 0.8f, -0.2f, 0.3f, -0.7f};
@@ -50,7 +50,8 @@ void EngineSynth::Tune(float sampleRate) {
     rpm_.Reset(tone_->rpm);
     load_.Reset(tone_->load);
     level_.Reset(tone_->level);
-    for (size_t i = 0; i < formants_.size(); ++i) formants_[i].BandPass(character_.formants[i], FORMANT_Q[i], sampleRate);
+    for (size_t i = 0; i < formants_.size(); ++i)
+        formants_[i].BandPass(character_.formants[i], FORMANT_Q[i], sampleRate);
     tuned_ = true;
 }
 
@@ -68,7 +69,8 @@ size_t EngineSynth::Render(float* out, size_t frames, int sampleRate) {
 void EngineSynth::Fire() {
     const EngineTone& tone = *tone_;
     cylinder_ = (cylinder_ + 1) % std::max(1, character_.cylinders);
-    const float swing = character_.burble * FIRING_ORDER_SWING[static_cast<size_t>(cylinder_) % FIRING_ORDER_SWING.size()];
+    const float swing =
+        character_.burble * FIRING_ORDER_SWING[static_cast<size_t>(cylinder_) % FIRING_ORDER_SWING.size()];
     const float jitter = 0.05f * noise_.Next();
     const bool cut = cut_.Value() > 0.5f;
     pulse_ = cut ? 0.05f : (0.45f + 0.55f * load_.Value()) * (1.0f + swing + jitter);

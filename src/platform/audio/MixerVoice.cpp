@@ -100,7 +100,8 @@ void MixerVoice::ReadFrame(double position, float& left, float& right) const {
 }
 
 void MixerVoice::AddSamples(float* out, size_t frames) {
-    const double step = static_cast<double>(std::max(MIN_PITCH, pitch_ * pitchScale_)) * clip_->sampleRate / outputRate_;
+    const double step =
+        static_cast<double>(std::max(MIN_PITCH, pitch_ * pitchScale_)) * clip_->sampleRate / outputRate_;
     const double length = static_cast<double>(clipFrames_);
     for (size_t f = 0; f < frames; ++f) {
         if (!Glide()) return;

@@ -14,9 +14,8 @@ MusicStream::MusicStream(std::shared_ptr<const Score> score, bool loop) : score_
 AudioClipHandle MusicStream::Clip(std::shared_ptr<const Score> score, bool loop) {
     const float seconds = static_cast<float>(score->Seconds()) + (loop ? 0.0f : TAIL_SECONDS);
     std::string name = score->name;
-    return AudioClip::Streamed(std::move(name), seconds, [score = std::move(score), loop] {
-        return std::make_unique<MusicStream>(score, loop);
-    });
+    return AudioClip::Streamed(std::move(name), seconds,
+                               [score = std::move(score), loop] { return std::make_unique<MusicStream>(score, loop); });
 }
 
 int64_t MusicStream::StartSample(const ScoreNote& note) const {

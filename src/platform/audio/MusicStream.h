@@ -31,11 +31,11 @@ private:
     std::shared_ptr<const Score> score_;
     bool loop_;
     float rate_ = 0.0f;
-    int64_t sample_ = 0;      // since the top of the current pass
+    int64_t sample_ = 0;  // since the top of the current pass
     int64_t passSamples_ = 0;
-    int64_t tailLeft_ = 0;    // samples of echo still to come after the last note of a single pass
-    size_t next_ = 0;         // the next note of the score to start
-    int64_t nextStart_ = 0;   // and the sample it starts at
+    int64_t tailLeft_ = 0;   // samples of echo still to come after the last note of a single pass
+    size_t next_ = 0;        // the next note of the score to start
+    int64_t nextStart_ = 0;  // and the sample it starts at
     std::vector<MusicVoice> voices_;
     std::optional<StereoEcho> echo_;
 };

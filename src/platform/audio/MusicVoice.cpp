@@ -8,7 +8,7 @@ namespace {
 constexpr float TWO_PI = 6.28318530717959f;
 constexpr int RETUNE_SAMPLES = 32;
 constexpr float SILENT = 1e-4f;
-constexpr float DRUM_SILENT = 2e-3f;  // a drum's tail below this is lost in the mix
+constexpr float DRUM_SILENT = 2e-3f;                   // a drum's tail below this is lost in the mix
 constexpr float SEMITONE_PER_OCTAVE_LOG = 0.0577623f;  // ln 2 / 12
 
 float KeyHz(float key) { return 440.0f * std::exp2((key - 69.0f) / 12.0f); }

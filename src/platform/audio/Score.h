@@ -18,17 +18,17 @@ struct Instrument {
     float envelopeDepth = 0.0f;  // octaves the cutoff opens at a note's start, closing over `decay`
     float attack = 0.005f;
     float decay = 0.2f;
-    float sustain = 0.7f;        // level held after the decay, 0..1
+    float sustain = 0.7f;  // level held after the decay, 0..1
     float release = 0.15f;
-    float detune = 0.0f;         // cents between the instrument's oscillators
-    float vibrato = 0.0f;        // semitones of vibrato on long notes
+    float detune = 0.0f;   // cents between the instrument's oscillators
+    float vibrato = 0.0f;  // semitones of vibrato on long notes
 };
 
 struct ScoreNote {
-    double beat = 0.0;     // start, from the top of the piece
-    double beats = 0.25;   // held for
+    double beat = 0.0;    // start, from the top of the piece
+    double beats = 0.25;  // held for
     int instrument = 0;
-    float key = 69.0f;     // MIDI note number: 60 middle C, 69 the A of 440 Hz
+    float key = 69.0f;  // MIDI note number: 60 middle C, 69 the A of 440 Hz
     float velocity = 1.0f;
 };
 

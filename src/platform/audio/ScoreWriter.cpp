@@ -54,7 +54,8 @@ void ScoreWriter::Line(int instrument, double bar, std::string_view tokens, doub
     });
 }
 
-void ScoreWriter::Bars(int instrument, double firstBar, std::initializer_list<std::string_view> bars, double stepBeats) {
+void ScoreWriter::Bars(int instrument, double firstBar, std::initializer_list<std::string_view> bars,
+                       double stepBeats) {
     double bar = firstBar;
     for (std::string_view line : bars) Line(instrument, bar++, line, stepBeats);
 }
@@ -82,7 +83,8 @@ float ScoreWriter::Key(std::string_view name) {
         const bool negative = name[at] == '-';
         if (negative) ++at;
         octave = 0;
-        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at]))) octave = octave * 10 + (name[at++] - '0');
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at])))
+            octave = octave * 10 + (name[at++] - '0');
         if (negative) octave = -octave;
     }
     return static_cast<float>(12 * (octave + 1) + key);

@@ -55,8 +55,11 @@ TEST(Mixer, VolumeAndPanSetEachSpeakersLevel) {
     struct Case {
         float volume, pan, left, right;
     };
-    const Case cases[] = {{1.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.0f, 0.5f, 0.5f}, {1.0f, -1.0f, 1.0f, 0.0f},
-                          {1.0f, 1.0f, 0.0f, 1.0f}, {0.8f, 0.5f, 0.4f, 0.8f}};
+    const Case cases[] = {{1.0f, 0.0f, 1.0f, 1.0f},
+                          {0.5f, 0.0f, 0.5f, 0.5f},
+                          {1.0f, -1.0f, 1.0f, 0.0f},
+                          {1.0f, 1.0f, 0.0f, 1.0f},
+                          {0.8f, 0.5f, 0.4f, 0.8f}};
     for (const Case& c : cases) {
         Mixer mixer(RATE);
         AudioRequest play = Request(Kind::Play, 1, audiotest::Sine(441.0f, 1.0f));

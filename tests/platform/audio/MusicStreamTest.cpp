@@ -72,8 +72,8 @@ TEST(ScoreWriter, NamesNotesAndWritesLinesHitsAndChords) {
 
     eng::Score score;
     eng::ScoreWriter w(score);
-    w.Line(0, 1, "E5 - - . G5 -");       // a held E from beat 4, a G from beat 5
-    w.Hits(1, 0, "x..o");                // a hit on beat 0, a softer one on beat 0.75
+    w.Line(0, 1, "E5 - - . G5 -");  // a held E from beat 4, a G from beat 5
+    w.Hits(1, 0, "x..o");           // a hit on beat 0, a softer one on beat 0.75
     w.Chord(2, 0, 4.0, {57.0f, 60.0f, 64.0f});
     w.Finish(2);
     EXPECT_EQ(score.beats, 8.0);

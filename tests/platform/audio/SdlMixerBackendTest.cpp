@@ -37,15 +37,17 @@ TEST(SdlMixerBackend, TheDeviceTakesTheFramesMixedAheadUnderTheDummyDriver) {
     device.Submit(loop);
     device.Submit(AudioRequest{AudioRequestKind::PlayOneShot, 1, beep, 0.5f});
     EXPECT_EQ(device.ActiveVoiceCount(), 2u);
-    EXPECT_TRUE(PresentUntil(device, [&] { return device.ActiveVoiceCount() == 1; }, std::chrono::seconds(3)))
+    EXPECT_TRUE(PresentUntil(
+        device, [&] { return device.ActiveVoiceCount() == 1; }, std::chrono::seconds(3)))
         << "the one-shot never ran out";
-    EXPECT_TRUE(PresentUntil(device, [&] { return device.FramesPlayed() > eng::SdlMixerBackend::FIRST_LEAD; },
-                             std::chrono::seconds(3)))
+    EXPECT_TRUE(PresentUntil(
+        device, [&] { return device.FramesPlayed() > eng::SdlMixerBackend::FIRST_LEAD; }, std::chrono::seconds(3)))
         << "the device took nothing";
     EXPECT_LE(device.Lead(), eng::SdlMixerBackend::MAX_LEAD);
 
     device.Submit(AudioRequest{AudioRequestKind::Stop, 1});
-    EXPECT_TRUE(PresentUntil(device, [&] { return device.ActiveVoiceCount() == 0; }, std::chrono::seconds(1)));
+    EXPECT_TRUE(PresentUntil(
+        device, [&] { return device.ActiveVoiceCount() == 0; }, std::chrono::seconds(1)));
 }
 
 TEST(SdlMixerBackend, AClipWithoutSamplesPlaysAsSilence) {
