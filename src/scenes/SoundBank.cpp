@@ -8,7 +8,6 @@
 namespace scenes::SoundBank {
 namespace {
 
-using eng::SynthNote;
 using eng::Waveform;
 
 }  // namespace

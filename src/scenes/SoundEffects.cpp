@@ -27,7 +27,7 @@ using Sample = std::function<float(float t)>;
 
 // A clip of `seconds` whose samples `make()`'s generator gives, scaled to PEAK. With `loop`,
 // its last `loop` seconds are faded into its start, so it repeats without a seam.
-eng::AudioClipHandle Effect(std::string name, float seconds, std::function<Sample()> make, float loop = 0.0f) {
+eng::AudioClipHandle Effect(std::string name, float seconds, const std::function<Sample()>& make, float loop = 0.0f) {
     const auto count = static_cast<size_t>(seconds * FRATE);
     const auto overlap = static_cast<size_t>(loop * FRATE);
     return eng::AudioClip::Deferred(
