@@ -144,14 +144,17 @@ TEST(HeardRace, HoldingAGearAtItsTopSpeedBouncesOffTheLimiter) {
     ASSERT_GT(blown - atTop, 1.5);
     const Listening heard(*race.Sound());
 
-    const double atRedline = heard.Pitch(atTop + 0.3, atTop + 1.3);
+    // The note is looked for above 300 Hz: broken up by the limiter's bursts, the V8's uneven
+    // firing also repeats over several firings, and a search down to 40 Hz may take that
+    // longer period for the note.
+    const double atRedline = heard.Pitch(atTop + 0.3, atTop + 1.3, 300.0, 800.0);
     EXPECT_NEAR(atRedline, REDLINE_HZ, 0.06 * REDLINE_HZ);
     const Listening::Pulse limiter = heard.Pulsing(atTop + 0.3, blown - 0.1, atRedline, 8.0, 25.0);
     EXPECT_NEAR(limiter.hz, 14.0, 2.0);
     EXPECT_GT(limiter.strength, 0.7);
     EXPECT_GT(limiter.depth, 0.3);
     // Just under the top the note runs high and steady: no flutter.
-    const double nearTop = heard.Pitch(atTop - 1.0, atTop - 0.2);
+    const double nearTop = heard.Pitch(atTop - 1.0, atTop - 0.2, 300.0, 800.0);
     EXPECT_LT(heard.Pulsing(atTop - 1.0, atTop - 0.2, nearTop, 8.0, 25.0).depth, 0.5 * limiter.depth);
 }
 
@@ -171,9 +174,13 @@ TEST(HeardRace, ThePacersEngineIsPlacedByItsDistance) {
     EXPECT_GT(source.panStereo * side, 0.0f) << "heard from its side";
     EXPECT_FLOAT_EQ(pacer->Tone().pitch, 1.0f);
 
-    race.Seconds(10.0);
-    const float distance = glm::length(pacer->Owner().Position() - race.Car()->Owner().Position());
-    ASSERT_GT(distance, 60.0f);
+    float distance = 0.0f;
+    ASSERT_TRUE(race.RunUntil(
+        [&] {
+            distance = glm::length(pacer->Owner().Position() - race.Car()->Owner().Position());
+            return distance > 60.0f;
+        },
+        15.0));
     EXPECT_NEAR(source.volume, PacerVoice::VOLUME * 6.0f / distance, 1e-3f);
     EXPECT_LT(std::fabs(source.panStereo), 0.1f) << "straight behind";
     EXPECT_LT(pacer->Tone().pitch, 0.99f);

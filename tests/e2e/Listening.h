@@ -33,11 +33,12 @@ public:
         return std::min(mono_.size(), static_cast<size_t>(std::floor(std::max(0.0, t) * rate_ + 0.5)));
     }
 
-    // The median fundamental (40 to 800 Hz) of tenth-of-a-second windows every 25 ms in [from, to).
-    double Pitch(double from, double to) const {
+    // The median fundamental (40 to 800 Hz unless told) of tenth-of-a-second windows every 25 ms
+    // in [from, to).
+    double Pitch(double from, double to, double minHz = 40.0, double maxHz = 800.0) const {
         std::vector<double> found;
         for (double t = from; t + WINDOW <= to + 1e-9; t += 0.025) {
-            const double f0 = audiotest::Fundamental(low_, At(t), At(t + WINDOW) - At(t), rate_, 40.0, 800.0);
+            const double f0 = audiotest::Fundamental(low_, At(t), At(t + WINDOW) - At(t), rate_, minHz, maxHz);
             if (f0 > 0.0) found.push_back(f0);
         }
         if (found.empty()) return 0.0;
