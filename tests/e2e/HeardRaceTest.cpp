@@ -123,7 +123,7 @@ TEST(HeardRace, WithSoundOffTheWholeRaceIsSilentFromTheFirstFrame) {
     ASSERT_TRUE(race.RunUntil([&] { return !race.Events("result").empty(); }, 60.0));
     race.Seconds(1.0);
     const Listening heard(*race.Sound());
-    EXPECT_GT(heard.Seconds(), 30.0);
+    EXPECT_GT(heard.Seconds(), race.Events("result").front().t) << "the whole race was listened to";
     EXPECT_FALSE(heard.AnySound(0.0, heard.Seconds()));
     EXPECT_TRUE(race.Events("sound").empty()) << "no sound even started";
 }
