@@ -88,6 +88,47 @@ void AudioManager::ApplySoundSwitch() {
     if (srcCue) srcCue->Stop();
 }
 
+bool AudioManager::Holding() const { return racePaused_ && pausedInLoad_ == eng::Engine::Current().SceneLoadCount(); }
+
+void AudioManager::PauseRace() {
+    if (Holding()) return;
+    racePaused_ = true;
+    pausedInLoad_ = eng::Engine::Current().SceneLoadCount();
+    held_.clear();
+    std::vector<eng::AudioSource*> race;
+    if (srcCue) race.push_back(srcCue.get());
+    for (const auto& root : eng::Engine::Current().ActiveScene().Roots())
+        for (eng::AudioSource* source : root->GetComponentsInChildren<eng::AudioSource>()) race.push_back(source);
+    for (eng::AudioSource* source : race) {
+        if (source->IsPaused()) continue;  // held by someone else: theirs to resume
+        source->Pause(PAUSE_FADE);
+        if (source->IsPaused()) held_.emplace_back(source);
+    }
+}
+
+void AudioManager::ResumeRace() {
+    const bool holding = Holding();
+    racePaused_ = false;
+    for (const auto& source : held_) {
+        if (!holding || !source) continue;
+        if (SoundOn())
+            source->Resume(RESUME_FADE);
+        else
+            source->Stop();
+    }
+    held_.clear();
+}
+
+void AudioManager::GamePaused(bool paused) {
+    if (!instance) return;
+    if (paused)
+        instance->PauseRace();
+    else
+        instance->ResumeRace();
+}
+
+bool AudioManager::RacePaused() { return instance && instance->Holding(); }
+
 void AudioManager::TapIfPresent() {
     if (instance) instance->Tap();
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -42,6 +45,19 @@ public:
     // silences the race's cues at once; on resumes the music where it was.
     void ApplySoundSwitch();
 
+    // The game's pause: every sound of the race (its cues and every sound source of the play
+    // scene: the engines, the wind, the warning) fades out over PAUSE_FADE and holds where it
+    // was, while the music and the interface's clicks go on. Resume brings them back where they
+    // were over RESUME_FADE; a sound held while sound was switched off stays stopped, and the
+    // looped ones start again by themselves once sound is on. A scene load ends the pause.
+    static constexpr float PAUSE_FADE = 0.25f;
+    static constexpr float RESUME_FADE = 0.1f;
+    void PauseRace();
+    void ResumeRace();
+    // The game pause's signal for the live instance, when there is one.
+    static void GamePaused(bool paused);
+    static bool RacePaused();
+
     // Tap() on the live instance, when there is one.
     static void TapIfPresent();
     // ApplySoundSwitch() on the live instance, when there is one.
@@ -51,4 +67,11 @@ public:
 
     void Awake() override;
     void Start() override;
+
+private:
+    bool Holding() const;
+
+    bool racePaused_ = false;
+    uint64_t pausedInLoad_ = 0;                     // the engine's scene load the pause holds
+    std::vector<eng::Ref<eng::AudioSource>> held_;  // the race's sounds the pause holds
 };

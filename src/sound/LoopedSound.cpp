@@ -6,6 +6,7 @@
 namespace LoopedSound {
 
 void Follow(eng::AudioSource& source, bool wanted) {
+    if (AudioManager::RacePaused()) return;  // held by the pause, which brings it back
     const bool on = wanted && source.IsActiveAndEnabled() && AudioManager::SoundOn();
     if (on && !source.IsPlaying())
         source.Play();

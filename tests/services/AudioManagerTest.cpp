@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "flow/GameWorld.h"
 #include "flow/Names.h"
 #include "platform/audio/AudioSource.h"
@@ -114,6 +116,83 @@ TEST_F(AudioManagerTest, TheSwitchOffPausesTheMusicAndSilencesTheCuesOnResumesTh
     EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "resumed, not started over";
     AudioManager::SoundSwitched();
     EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "music already on goes on";
+}
+
+// The play scene's sound sources that are sounding, by id.
+std::set<eng::AudioSourceId> SoundingInTheRace(eng::Engine& engine) {
+    std::set<eng::AudioSourceId> ids;
+    for (const auto& root : engine.ActiveScene().Roots())
+        for (const eng::AudioSource* source : root->GetComponentsInChildren<eng::AudioSource>())
+            if (source->IsPlaying()) ids.insert(source->Id());
+    return ids;
+}
+
+TEST_F(AudioManagerTest, APauseFadesOutEveryRaceSoundAndHoldsItTillTheResumeWhileMusicAndClicksGoOn) {
+    world.Seconds(0.5);
+    const std::set<eng::AudioSourceId> loops = SoundingInTheRace(*world.engine);
+    ASSERT_FALSE(loops.empty()) << "the engine idles";
+    std::set<eng::AudioSourceId> race = loops;
+    Audio().PlayCue(Audio().race.shift, 0.5f);
+    race.insert(Audio().srcCue->Id());
+    world.audio->Clear();
+
+    AudioManager::GamePaused(true);
+    EXPECT_TRUE(AudioManager::RacePaused());
+    std::set<eng::AudioSourceId> paused;
+    for (const auto& r : world.audio->OfKind(Kind::Pause)) {
+        paused.insert(r.request.source);
+        EXPECT_FLOAT_EQ(r.request.fade, 0.25f);
+    }
+    EXPECT_EQ(paused, race);
+    EXPECT_TRUE(Audio().srcBgm->IsPlaying()) << "the music goes on";
+    world.Seconds(1.0);
+    Audio().Tap();
+    EXPECT_TRUE(world.audio->OfKind(Kind::Play).empty()) << "no held sound starts again by itself";
+    EXPECT_TRUE(world.audio->OfKind(Kind::Resume).empty());
+    ASSERT_EQ(world.audio->OfKind(Kind::PlayOneShot).size(), 1u) << "the panel's clicks are heard";
+    world.audio->Clear();
+
+    AudioManager::GamePaused(false);
+    EXPECT_FALSE(AudioManager::RacePaused());
+    std::set<eng::AudioSourceId> resumed;
+    for (const auto& r : world.audio->OfKind(Kind::Resume)) {
+        resumed.insert(r.request.source);
+        EXPECT_FLOAT_EQ(r.request.fade, 0.1f);
+    }
+    EXPECT_EQ(resumed, race);
+    EXPECT_EQ(SoundingInTheRace(*world.engine), loops);
+}
+
+TEST_F(AudioManagerTest, SoundSwitchedOffInThePauseStopsTheHeldSoundsAndTheEngineStartsAgainWhenItIsOn) {
+    world.Seconds(0.5);
+    const std::set<eng::AudioSourceId> race = SoundingInTheRace(*world.engine);
+    AudioManager::GamePaused(true);
+    world.Store().SetInt(G::AUDIO, 0);
+    AudioManager::SoundSwitched();
+    world.audio->Clear();
+    AudioManager::GamePaused(false);
+    EXPECT_TRUE(world.audio->OfKind(Kind::Resume).empty());
+    std::set<eng::AudioSourceId> stopped;
+    for (const auto& r : world.audio->OfKind(Kind::Stop)) stopped.insert(r.request.source);
+    EXPECT_EQ(stopped, race);
+    world.Frames(2);
+    EXPECT_TRUE(SoundingInTheRace(*world.engine).empty());
+
+    world.Store().SetInt(G::AUDIO, 1);
+    AudioManager::SoundSwitched();
+    world.Frames(2);
+    EXPECT_EQ(SoundingInTheRace(*world.engine), race);
+}
+
+TEST_F(AudioManagerTest, ASceneLoadEndsThePause) {
+    world.Seconds(0.5);
+    AudioManager::GamePaused(true);
+    world.engine->LoadScene(Scenes::PLAY_SCENE);
+    world.Frames(2);
+    EXPECT_FALSE(AudioManager::RacePaused());
+    EXPECT_FALSE(SoundingInTheRace(*world.engine).empty()) << "the new race's engine idles";
+    AudioManager::GamePaused(false);
+    EXPECT_FALSE(AudioManager::RacePaused());
 }
 
 TEST_F(AudioManagerTest, MusicFollowsTheSwitch) {

@@ -30,6 +30,8 @@ struct AudioRequest {
     float pitch = 1.0f;        // the source's playback rate (1: as recorded): Play, PlayOneShot, Adjust
     float pitchScale = 1.0f;   // PlayOneShot: multiplies the source's pitch
     float pan = 0.0f;          // -1 left .. 1 right: Play, PlayOneShot, Adjust
+    float fade = 0.0f;         // Pause, Resume: seconds to fall silent or come back (0: at once,
+                               // without a click)
 };
 
 class AudioBackend {

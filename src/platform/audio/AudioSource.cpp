@@ -23,7 +23,7 @@ void AudioSource::Play() {
     if (!clip || !CanPlay()) return;
     TraceSound(*clip, 0.0);
     if (playback_.paused && clip == playback_.mainClip) {
-        ResumeFromPause();
+        ResumeFromPause(0.0f);
         return;
     }
     if (playback_.paused) Stop();
@@ -48,11 +48,15 @@ void AudioSource::PlayOneShot(const AudioClipHandle& oneShot, float volumeScale,
     Send(AudioRequestKind::PlayOneShot, oneShot, volumeScale, pitchScale);
 }
 
-void AudioSource::Pause() {
+void AudioSource::Pause(float fadeSeconds) {
     if (playback_.paused || (!playback_.voicesSent && !playback_.mainClip)) return;
     playback_.paused = true;
     playback_.pausedAt = Time::Now();
-    if (playback_.voicesSent) Send(AudioRequestKind::Pause);
+    if (playback_.voicesSent) Send(AudioRequestKind::Pause, nullptr, 1.0f, 1.0f, fadeSeconds);
+}
+
+void AudioSource::Resume(float fadeSeconds) {
+    if (playback_.paused) ResumeFromPause(fadeSeconds);
 }
 
 void AudioSource::Stop() {
@@ -104,10 +108,10 @@ void AudioSource::StartMain(double delay) {
     SendMainIfDue();
 }
 
-void AudioSource::ResumeFromPause() {
+void AudioSource::ResumeFromPause(float fadeSeconds) {
     playback_.paused = false;
     playback_.startAt += Time::Now() - playback_.pausedAt;
-    if (playback_.voicesSent) Send(AudioRequestKind::Resume);
+    if (playback_.voicesSent) Send(AudioRequestKind::Resume, nullptr, 1.0f, 1.0f, fadeSeconds);
 }
 
 void AudioSource::SendMainIfDue() {
@@ -117,7 +121,8 @@ void AudioSource::SendMainIfDue() {
     Send(AudioRequestKind::Play, playback_.mainClip);
 }
 
-void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, float volumeScale, float pitchScale) {
+void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, float volumeScale, float pitchScale,
+                       float fade) {
     if (kind == AudioRequestKind::Play || kind == AudioRequestKind::PlayOneShot) {
         playback_.voicesSent = true;
         playback_.everSent = true;
@@ -137,6 +142,7 @@ void AudioSource::Send(AudioRequestKind kind, const AudioClipHandle& sound, floa
     request.pitch = pitch;
     request.pitchScale = pitchScale;
     request.pan = panStereo;
+    request.fade = fade;
     backend->Submit(request);
 }
 

@@ -28,8 +28,12 @@ public:
     // Plays a clip once at volume × volumeScale and pitch × pitchScale over whatever the
     // source is playing; the main voice and the clip field are left alone.
     void PlayOneShot(const AudioClipHandle& oneShot, float volumeScale = 1.0f, float pitchScale = 1.0f);
-    // Holds every voice; a pending delay holds too.
-    void Pause();
+    // Holds every voice, falling silent over `fadeSeconds` (0: at once); a pending delay holds
+    // too.
+    void Pause(float fadeSeconds = 0.0f);
+    // After Pause, every voice goes on where it was, coming back over `fadeSeconds`; the clip
+    // field is not read, so a source of one-shots resumes too.
+    void Resume(float fadeSeconds = 0.0f);
     void Stop();
     // The main voice is waiting out a delay or sounding (one-shots do not count).
     bool IsPlaying() const;
@@ -64,11 +68,11 @@ private:
 
     bool CanPlay() const;
     void StartMain(double delay);
-    void ResumeFromPause();
+    void ResumeFromPause(float fadeSeconds);
     void SendMainIfDue();
     bool Adjusted() const;
     void Send(AudioRequestKind kind, const AudioClipHandle& sound = nullptr, float volumeScale = 1.0f,
-              float pitchScale = 1.0f);
+              float pitchScale = 1.0f, float fade = 0.0f);
     static void TraceSound(const AudioClip& sound, double delay);
 
     Playback playback_;

@@ -37,8 +37,12 @@ void Mixer::Submit(const AudioRequest& request) {
                 if (v.IsMain()) v.Stop();
             });
             break;
-        case AudioRequestKind::Pause: ForEachVoiceOf(request.source, [](MixerVoice& v) { v.Pause(); }); break;
-        case AudioRequestKind::Resume: ForEachVoiceOf(request.source, [](MixerVoice& v) { v.Resume(); }); break;
+        case AudioRequestKind::Pause:
+            ForEachVoiceOf(request.source, [&](MixerVoice& v) { v.Pause(request.fade); });
+            break;
+        case AudioRequestKind::Resume:
+            ForEachVoiceOf(request.source, [&](MixerVoice& v) { v.Resume(request.fade); });
+            break;
         case AudioRequestKind::Stop:
         case AudioRequestKind::Release: ForEachVoiceOf(request.source, [](MixerVoice& v) { v.Stop(); }); break;
         case AudioRequestKind::Adjust:

@@ -9,7 +9,9 @@ constexpr float GLIDE_SECONDS = 0.005f;  // a gain moves from 0 to 1 this fast
 constexpr float SAMPLE_SCALE = 1.0f / 32768.0f;
 constexpr float MIN_PITCH = 0.01f;  // a voice always runs on towards its end
 
-float Toward(float value, float aim, float step) { return value + std::clamp(aim - value, -step, step); }
+float Toward(float value, float aim, float step) {
+    return std::fabs(aim - value) <= step ? aim : value + std::clamp(aim - value, -step, step);
+}
 }  // namespace
 
 MixerVoice::MixerVoice(const AudioRequest& request, bool main, int outputRate)
@@ -23,7 +25,7 @@ MixerVoice::MixerVoice(const AudioRequest& request, bool main, int outputRate)
       pitch_(request.pitch),
       pitchScale_(main ? 1.0f : request.pitchScale),
       pan_(request.pan),
-      glideStep_(1.0f / (GLIDE_SECONDS * static_cast<float>(outputRate))) {
+      glideStep_(GlideStep(GLIDE_SECONDS)) {
     if (clip_ && clip_->IsStream()) {
         stream_ = clip_->makeStream();
     } else if (clip_ && clip_->HasData()) {
@@ -49,14 +51,20 @@ void MixerVoice::Stop() {
     Aim();
 }
 
-void MixerVoice::Pause() {
+void MixerVoice::Pause(float fadeSeconds) {
     paused_ = true;
+    glideStep_ = GlideStep(fadeSeconds);
     Aim();
 }
 
-void MixerVoice::Resume() {
+void MixerVoice::Resume(float fadeSeconds) {
     paused_ = false;
+    glideStep_ = GlideStep(fadeSeconds);
     Aim();
+}
+
+float MixerVoice::GlideStep(float seconds) const {
+    return 1.0f / (std::max(GLIDE_SECONDS, seconds) * static_cast<float>(outputRate_));
 }
 
 // Balance: the centre plays at full level on both sides; towards a side the other fades.
@@ -70,6 +78,7 @@ void MixerVoice::Aim() {
 bool MixerVoice::Glide() {
     gainLeft_ = Toward(gainLeft_, aimLeft_, glideStep_);
     gainRight_ = Toward(gainRight_, aimRight_, glideStep_);
+    if (gainLeft_ == aimLeft_ && gainRight_ == aimRight_) glideStep_ = GlideStep(GLIDE_SECONDS);
     const bool silent = gainLeft_ == 0.0f && gainRight_ == 0.0f;
     if (silent && stopping_) ended_ = true;
     return !(silent && (stopping_ || paused_));

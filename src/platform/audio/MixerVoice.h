@@ -24,8 +24,9 @@ public:
     // The source's new volume, pitch and pan; a one-shot keeps its own scales on them.
     void Adjust(float volume, float pitch, float pan);
     void Stop();
-    void Pause();
-    void Resume();
+    // A pause or a resume takes `fadeSeconds` (at least the few milliseconds of any glide).
+    void Pause(float fadeSeconds);
+    void Resume(float fadeSeconds);
 
 private:
     void Aim();
@@ -58,7 +59,9 @@ private:
     float gainRight_ = 0.0f;
     float aimLeft_ = 0.0f;
     float aimRight_ = 0.0f;
-    float glideStep_;  // largest gain change per frame
+    float GlideStep(float seconds) const;
+
+    float glideStep_;  // largest gain change per frame, until the gains reach their aims
 };
 
 }  // namespace eng

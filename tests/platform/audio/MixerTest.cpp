@@ -100,6 +100,36 @@ TEST(Mixer, APausedStreamHoldsItsPlaceAndResumesFromIt) {
     EXPECT_NEAR(resumed[2 * 999] * 1e6, 2999.0, 1.5);
 }
 
+// The game's pause fades its sounds out over a quarter of a second and back in over a tenth;
+// once back, a change of volume glides as fast as ever.
+TEST(Mixer, APauseAndAResumeTakeTheirFadesAndLaterChangesGlideAsBefore) {
+    Mixer mixer(RATE);
+    mixer.Submit(Request(Kind::Play, 4, audiotest::Sine(441.0f, 3.0f)));
+    MixFrames(mixer, 1000);
+    AudioRequest pause = Request(Kind::Pause, 4);
+    pause.fade = 0.25f;
+    mixer.Submit(pause);
+    const std::vector<float> fading = MixFrames(mixer, RATE / 2);
+    const double full = 0.707;  // a sine at full scale
+    EXPECT_NEAR(audiotest::Rms(fading, 0, 0, 100), full, 0.01) << "no jump at the pause";
+    EXPECT_NEAR(audiotest::Rms(fading, 0, 5463, 5563), full / 2, 0.01) << "half way through the fade";
+    EXPECT_GT(audiotest::Rms(fading, 0, 10800, 10900), 0.0);
+    EXPECT_EQ(audiotest::Rms(fading, 0, RATE / 4 + 50, RATE / 2), 0.0);
+
+    AudioRequest resume = Request(Kind::Resume, 4);
+    resume.fade = 0.1f;
+    mixer.Submit(resume);
+    const std::vector<float> back = MixFrames(mixer, RATE / 5);
+    EXPECT_NEAR(audiotest::Rms(back, 0, 2155, 2255), full / 2, 0.01) << "half way back";
+    EXPECT_NEAR(audiotest::Rms(back, 0, 4500, 8800), full, 0.01);
+
+    AudioRequest quieter = Request(Kind::Adjust, 4);
+    quieter.volume = 0.5f;
+    mixer.Submit(quieter);
+    const std::vector<float> adjusted = MixFrames(mixer, 1000);
+    EXPECT_NEAR(audiotest::Rms(adjusted, 0, 221, 1000), full / 2, 0.01) << "at its new volume within 5 ms";
+}
+
 TEST(Mixer, ALoopingStreamStartsAfreshAtTheEndOfEachPass) {
     Mixer mixer(RATE);
     AudioRequest play = Request(Kind::Play, 3, audiotest::Counting(300));
