@@ -20,7 +20,7 @@ constexpr double FRAME = StripRace::FRAME;
 // engine blows at about 12.7 s. Game time runs on here, so the fade is heard as a device
 // would play it while the game stands still.
 TEST(PausedSound, TheRaceFadesOutOverAQuarterSecondHoldsSilentAndComesBackOverATenth) {
-    StripRace race("hold", 1, true);
+    StripRace race("hold", 1, "", true);
     race.Seconds(0.5);
     AudioManager::instance->srcBgm->volume = 0.0f;
     race.Seconds(9.5);
