@@ -12,10 +12,10 @@
 namespace {
 
 constexpr int STATIC_COLLIDERS = 200;
-constexpr float SPACING = 5.0f;                                  // m between colliders along a side
-constexpr float TRACK_END = STATIC_COLLIDERS / 2 * SPACING;      // m, where the car is put back
-constexpr float TORQUE = 600.0f;                                 // N·m per wheel
-constexpr float DRAG = 0.1f;                                     // keeps the speed near 200 km/h
+constexpr float SPACING = 5.0f;                              // m between colliders along a side
+constexpr float TRACK_END = STATIC_COLLIDERS / 2 * SPACING;  // m, where the car is put back
+constexpr float TORQUE = 600.0f;                             // N·m per wheel
+constexpr float DRAG = 0.1f;                                 // keeps the speed near 200 km/h
 
 void AddBox(eng::Scene& scene, const eng::Vec3& position, const eng::Vec3& size, bool trigger) {
     eng::GameObject* box = scene.CreateObject("Box");
@@ -52,8 +52,8 @@ void PhysicsSteps(benchmark::State& state) {
         physics.DispatchPhysicsEvents();
         if (car->localPosition.z > TRACK_END) car->localPosition.z = 0.0f;
     }
-    state.counters["steps_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    state.counters["steps_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "app/AutoPlayers.h"
 
-
 #include "app/ShiftingPlayer.h"
 
 namespace app {
@@ -14,8 +13,8 @@ struct Recipe {
 // Ordered as the players are listed in the help text.
 const std::vector<std::pair<std::string, Recipe>>& Table() {
     static const std::vector<std::pair<std::string, Recipe>> table = {
-        {"perfect", {shift_rules::InWindow, "next"}},   {"early", {shift_rules::WhenAccepted, "next"}},
-        {"late", {shift_rules::AboveWindow, "next"}},   {"hold", {shift_rules::Never, "next"}},
+        {"perfect", {shift_rules::InWindow, "next"}},  {"early", {shift_rules::WhenAccepted, "next"}},
+        {"late", {shift_rules::AboveWindow, "next"}},  {"hold", {shift_rules::Never, "next"}},
         {"double", {shift_rules::InWindow, "double"}},
     };
     return table;

@@ -2,9 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <cmath>
 #include <limits>
 
 #include "app/AutoPlayers.h"
@@ -75,7 +75,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 ParseResult BadCommandLine(const std::string& what) {
     ParseResult result;
     result.exitCode = EXIT_BAD_COMMAND_LINE;
-    result.message = "shiftline: " + what + "\n\n" + UsageText() + "Run 'shiftline --help' for what each option does.\n";
+    result.message =
+        "shiftline: " + what + "\n\n" + UsageText() + "Run 'shiftline --help' for what each option does.\n";
     return result;
 }
 }  // namespace

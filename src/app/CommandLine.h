@@ -25,8 +25,8 @@ struct Options {
     std::string csv;
     bool dev = false;
     bool quiet = false;
-    std::string record;  // --record FILE: the run's replay
-    std::string replay;  // --replay FILE: plays one back
+    std::string record;    // --record FILE: the run's replay
+    std::string replay;    // --replay FILE: plays one back
     std::string soundOut;  // the run's sound as a WAV file
 };
 

@@ -10,8 +10,7 @@ namespace app {
 // shifts up by its rule on the strip and fires every nitro charge in the perform stretch.
 class ShiftingPlayer : public AutoPlayer {
 public:
-    ShiftingPlayer(ShiftRule rule, std::string rewardControl)
-        : rule_(rule), rewardControl_(std::move(rewardControl)) {}
+    ShiftingPlayer(ShiftRule rule, std::string rewardControl) : rule_(rule), rewardControl_(std::move(rewardControl)) {}
 
     std::string RewardControl() const override { return rewardControl_; }
     void Race(const RaceView& view, HudPresser& hud) override;

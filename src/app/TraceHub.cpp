@@ -24,10 +24,12 @@ private:
 
 TraceHub::TraceHub(std::unique_ptr<eng::TraceWriter> writer, RunStats& stats)
     : writer_(std::move(writer)), stats_(stats) {
-    eng::Trace::SetListener([this](const std::string& event, const eng::TraceFields& fields) { OnEvent(event, fields); });
+    eng::Trace::SetListener(
+        [this](const std::string& event, const eng::TraceFields& fields) { OnEvent(event, fields); });
     if (writer_) {
-        eng::LogSink::SetListener(
-            [this](const std::string& text) { writer_->Write("log", {{"text", eng::TraceText(text)}}); });
+        eng::LogSink::SetListener([this](const std::string& text) {
+            writer_->Write("log", {{"text", eng::TraceText(text)}});
+        });
     }
 }
 

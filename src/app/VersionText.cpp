@@ -24,10 +24,11 @@ std::string ProgramVersion() { return "shiftline " SHIFTLINE_VERSION; }
 
 std::string VersionText() {
     const eng::BuildInfo build = eng::ThisBuild();
-    return ProgramVersion() + "\n"
-           "build: " + build.platform + ", " + build.build + ", " + build.compiler + "\n" +
-           "libraries: " + Libraries(build) + "\n" +
-           "data: " + eng::Resources::Folder().string() + "\n";
+    return ProgramVersion() +
+           "\n"
+           "build: " +
+           build.platform + ", " + build.build + ", " + build.compiler + "\n" + "libraries: " + Libraries(build) +
+           "\n" + "data: " + eng::Resources::Folder().string() + "\n";
 }
 
 }  // namespace app

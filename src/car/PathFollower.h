@@ -7,12 +7,12 @@
 // has no path. Other components read and write its fields directly.
 class PathFollower : public eng::Component {
 public:
-    eng::Ref<eng::BezierPath> pathCreator;        // none = idle
+    eng::Ref<eng::BezierPath> pathCreator;  // none = idle
     eng::EndOfPath endOfPathInstruction = eng::EndOfPath::Loop;
-    float speed = 5.0f;                           // m/s along the path; a negative one is clamped to 0
-    float distanceTravelled = 0.0f;               // m along the path, never clamped to its length
-    int index = -1;                               // negative: the object also takes the path's rotation
-    bool isCar = false;                           // true: runs backwards along the path
+    float speed = 5.0f;              // m/s along the path; a negative one is clamped to 0
+    float distanceTravelled = 0.0f;  // m along the path, never clamped to its length
+    int index = -1;                  // negative: the object also takes the path's rotation
+    bool isCar = false;              // true: runs backwards along the path
 
     // distanceTravelled / path length; 0 without a path or on a path of length 0.
     float GetLenghtRadio() const;

@@ -19,33 +19,33 @@ public:
     static constexpr float DUST_STORM_SPEED_CAP = 300.0f;
     static constexpr float WIND_LINE_SPEED_CAP = 200.0f;
 
-    eng::Ref<eng::GameObject> player;           // own object (Start)
-    eng::Ref<eng::GameObject> car;              // made a child of the car object by InitPlayer
-    eng::Ref<eng::GameObject> track_1_end;      // end of the drag strip
-    eng::Ref<eng::GameObject> bomb;             // explosion; off from the start
-    eng::Ref<eng::GameObject> tailFx;           // tail template, copied by SetTail
-    eng::Ref<eng::GameObject> tailFx1;          // first tail, switched off by HideTail
-    eng::Ref<eng::GameObject> tailFx2;          // nitro flame
+    eng::Ref<eng::GameObject> player;       // own object (Start)
+    eng::Ref<eng::GameObject> car;          // made a child of the car object by InitPlayer
+    eng::Ref<eng::GameObject> track_1_end;  // end of the drag strip
+    eng::Ref<eng::GameObject> bomb;         // explosion; off from the start
+    eng::Ref<eng::GameObject> tailFx;       // tail template, copied by SetTail
+    eng::Ref<eng::GameObject> tailFx1;      // first tail, switched off by HideTail
+    eng::Ref<eng::GameObject> tailFx2;      // nitro flame
     eng::Ref<eng::GameObject> hoodFx;
     eng::Ref<eng::GameObject> lightFx;
     eng::Ref<eng::GameObject> confettiFx;
-    eng::Ref<eng::GameObject> wheelPrint;       // template, copied by CreateWheelPrint
-    eng::Ref<eng::GameObject> dustParent;       // template, copied by CreateDust
+    eng::Ref<eng::GameObject> wheelPrint;  // template, copied by CreateWheelPrint
+    eng::Ref<eng::GameObject> dustParent;  // template, copied by CreateDust
     eng::Ref<eng::GameObject> wheelDust;
-    eng::Ref<eng::GameObject> pathDust;         // template copied at the ramp
-    eng::Ref<eng::BezierPath> jump1;            // jump paths: fast, middle, slow
+    eng::Ref<eng::GameObject> pathDust;  // template copied at the ramp
+    eng::Ref<eng::BezierPath> jump1;     // jump paths: fast, middle, slow
     eng::Ref<eng::BezierPath> jump2;
     eng::Ref<eng::BezierPath> jump3;
-    eng::Ref<eng::BezierPath> path1;            // perform paths, one per jump path
+    eng::Ref<eng::BezierPath> path1;  // perform paths, one per jump path
     eng::Ref<eng::BezierPath> path2;
     eng::Ref<eng::BezierPath> path3;
-    eng::Ref<PathFollower> pathFollower;        // the carrier's follower (Start)
-    eng::Vec2 lastMouseClickPos{0.0f};          // press point during Play, screen pixels
-    int pathNum = 0;                            // jump path taken, 1 to 3; 0 before the ramp
+    eng::Ref<PathFollower> pathFollower;  // the carrier's follower (Start)
+    eng::Vec2 lastMouseClickPos{0.0f};    // press point during Play, screen pixels
+    int pathNum = 0;                      // jump path taken, 1 to 3; 0 before the ramp
     eng::Ref<eng::ParticleSystem> dustStorm;
     eng::Ref<eng::ParticleSystem> windLineFxSystem;
     bool isTrim = false;
-    bool isPerform = false;                     // the car came within SIDE_CAMERA_DISTANCE of track_1_end
+    bool isPerform = false;  // the car came within SIDE_CAMERA_DISTANCE of track_1_end
 
     void ShowBombFx();
     // A fresh tail copy for TAIL_LIFETIME, unless isTrue is false or the race is over.

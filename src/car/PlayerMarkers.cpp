@@ -25,8 +25,8 @@
 
 namespace {
 
-constexpr float JUMP1_FROM_KMH = 180.0f;  // forward speed at the ramp for the fast jump path
-constexpr float JUMP2_FROM_KMH = 130.0f;  // for the middle one; slower cars take the slow one
+constexpr float JUMP1_FROM_KMH = 180.0f;    // forward speed at the ramp for the fast jump path
+constexpr float JUMP2_FROM_KMH = 130.0f;    // for the middle one; slower cars take the slow one
 constexpr float JUMP2_SPEED_FACTOR = 2.0f;  // the middle path is ridden at twice the speed, plus
 constexpr float JUMP2_SPEED_BONUS = 5.0f;   // this many m/s
 constexpr float PATH1_RESTART = 6.0f;       // m along the perform path after jump 1
@@ -39,8 +39,8 @@ constexpr double FINISH_DUST_SECONDS = 1.0;
 constexpr float RUN_OUT_DRAG = 0.2f;
 constexpr double LANDING_SECONDS = 0.5;  // from the path end to the drift
 constexpr double DRIFT_SECONDS = 1.35;
-constexpr double SETTLE_SECONDS = 2.0;   // from the end of the drift to the victory panel
-const eng::Vec3 DRIFT_BOX_SIZE{1.5f};    // the car's boxes while it drifts to a stop
+constexpr double SETTLE_SECONDS = 2.0;  // from the end of the drift to the victory panel
+const eng::Vec3 DRIFT_BOX_SIZE{1.5f};   // the car's boxes while it drifts to a stop
 
 const std::string INVOKE_IS_TRIM = "InvokeIsTrim";
 const std::string INVOKE_HIDE_NITROGEN_PANEL = "InvokeHideNitrogenPanel";
@@ -110,8 +110,9 @@ void Player::OnJump(eng::GameObject& marker) {
         pathNum = 3;
     }
     eng::Log(WithNumber("跳跃速度", kmh));
-    eng::Trace::Emit("marker",
-                     {{"tag", eng::TraceText(G::JUMP)}, {"path", eng::TraceInt(pathNum)}, {"speed", eng::TraceNumber(kmh)}});
+    eng::Trace::Emit(
+        "marker",
+        {{"tag", eng::TraceText(G::JUMP)}, {"path", eng::TraceInt(pathNum)}, {"speed", eng::TraceNumber(kmh)}});
     move->StopMove();
     Owner().localPosition = eng::Vec3(0.0f);
     Owner().localRotation = IDENTITY;
@@ -207,7 +208,8 @@ eng::Routine Player::PathEnd() {
     auto* body = GetComponent<eng::RigidBody>();
     body->SetVelocity(eng::Vec3(0.0f));
     CreateWheelPrint(0.0f);
-    for (eng::WheelCollider* wheel : Owner().GetComponentsInChildren<eng::WheelCollider>(true)) wheel->SetEnabled(false);
+    for (eng::WheelCollider* wheel : Owner().GetComponentsInChildren<eng::WheelCollider>(true))
+        wheel->SetEnabled(false);
     for (const auto& component : Owner().Components())
         if (auto* box = dynamic_cast<eng::BoxCollider*>(component.get())) box->SetSize(DRIFT_BOX_SIZE);
     co_await eng::Wait::Seconds(DRIFT_SECONDS);

@@ -9,9 +9,9 @@
 #include "platform/physics/WheelCollider.h"
 
 namespace {
-constexpr float SPIN_PER_VELOCITY = 1.5f;  // degrees per frame for each m/s forward
-constexpr float REV_SPIN_RATE = 500.0f;    // degrees per second while revving at the lights
-constexpr float FINISH_SPIN_BASE = 160.0f; // degrees per frame on the run-out, less the metres ridden
+constexpr float SPIN_PER_VELOCITY = 1.5f;   // degrees per frame for each m/s forward
+constexpr float REV_SPIN_RATE = 500.0f;     // degrees per second while revving at the lights
+constexpr float FINISH_SPIN_BASE = 160.0f;  // degrees per frame on the run-out, less the metres ridden
 }  // namespace
 
 void Wheel::SetDrampingRateRun() {

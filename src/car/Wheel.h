@@ -11,13 +11,13 @@ class WheelCollider;
 // model in every phase, also while the car rides a path and its wheels touch nothing.
 class Wheel : public eng::Component {
 public:
-    eng::Ref<eng::GameObject> wheel;              // visible wheel model, spun about its local x
-    eng::Ref<eng::WheelCollider> wheelCollider;   // the physics wheel on this object (Awake)
-    eng::Ref<eng::RigidBody> rg;                  // the car's rigid body (Start)
-    float speed = 0.0f;                           // drive value, motor torque in N·m
+    eng::Ref<eng::GameObject> wheel;             // visible wheel model, spun about its local x
+    eng::Ref<eng::WheelCollider> wheelCollider;  // the physics wheel on this object (Awake)
+    eng::Ref<eng::RigidBody> rg;                 // the car's rigid body (Start)
+    float speed = 0.0f;                          // drive value, motor torque in N·m
     float wheelDampingRun = 0.1f;
     float wheelDampingStop = 3.0f;
-    float angleWheel = 0.0f;                      // degrees
+    float angleWheel = 0.0f;  // degrees
 
     void SetDrampingRateRun();
     void SetDrampingRateStop();

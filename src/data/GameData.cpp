@@ -8,9 +8,7 @@
 
 namespace {
 
-std::string Element(const char* array, size_t index) {
-    return std::string(array) + "[" + std::to_string(index) + "]";
-}
+std::string Element(const char* array, size_t index) { return std::string(array) + "[" + std::to_string(index) + "]"; }
 
 // A factor of 0 or less never moves the car; a huge one sends its speed past any number (the
 // race guards against that).
@@ -107,8 +105,8 @@ void GameData::ValidateCars(const std::string& file) const {
             throw GameDataError(file, key, std::to_string(car.GradeCount) + " is outside 1 to 6");
         for (int gear = 1; gear <= car.GradeCount; ++gear) {
             if (!carRankDatasDict.contains(gear)) {
-                throw GameDataError(file, key, "gear " + std::to_string(gear) +
-                                                   " has no carRankDatas record with that Grade");
+                throw GameDataError(file, key,
+                                    "gear " + std::to_string(gear) + " has no carRankDatas record with that Grade");
             }
         }
     }

@@ -32,8 +32,9 @@ struct ShippedIds {
         const eng::ResourceText resource = eng::Resources::Load(SdkSettings::RESOURCE);
         if (!resource) return ids;
         try {
-            eng::RecordReader::Parse(resource.text, resource.file,
-                                     [&ids](eng::RecordReader& reader) { reader.Object(BUILD, ids, &ShippedIds::ReadFields); });
+            eng::RecordReader::Parse(resource.text, resource.file, [&ids](eng::RecordReader& reader) {
+                reader.Object(BUILD, ids, &ShippedIds::ReadFields);
+            });
         } catch (const eng::RecordError&) {
             return {};
         }

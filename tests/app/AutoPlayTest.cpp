@@ -10,8 +10,8 @@
 
 namespace {
 
-const std::vector<std::string> CONTROLS = {"start", "next", "double", "retry", "nitro", "gear0",
-                                           "gear1", "gear2", "gear3", "gear4", "gear5", "gear6"};
+const std::vector<std::string> CONTROLS = {"start", "next",  "double", "retry", "nitro", "gear0",
+                                           "gear1", "gear2", "gear3",  "gear4", "gear5", "gear6"};
 
 CarRankData Band(int grade, float minSpeed, float minRight, float maxRight) {
     CarRankData band;
@@ -60,9 +60,11 @@ TEST(AutoPlay, PressesStartThroughTheButtonOncePerRepressTime) {
 }
 
 TEST(AutoPlay, LeavesTheVictoryPanelByItsRewardControl) {
-    for (const auto& [player, reward, other] :
-         {std::tuple{"perfect", "next", "double"}, {"early", "next", "double"}, {"late", "next", "double"},
-          {"hold", "next", "double"}, {"double", "double", "next"}}) {
+    for (const auto& [player, reward, other] : {std::tuple{"perfect", "next", "double"},
+                                                {"early", "next", "double"},
+                                                {"late", "next", "double"},
+                                                {"hold", "next", "double"},
+                                                {"double", "double", "next"}}) {
         AutoPlayWorld w(player);
         w.hud.Show("next", true);
         w.hud.Show("double", true);
@@ -127,8 +129,8 @@ TEST(AutoPlay, ShiftsUpByEachPlayersRule) {
         w.hud.Frames(3);
         int total = 0;
         for (int gear = 0; gear <= 6; ++gear) total += w.hud.Clicks("gear" + std::to_string(gear));
-        const std::string where = std::string(c.player) + " in gear " + std::to_string(c.gear) + " at " +
-                                  std::to_string(c.speed);
+        const std::string where =
+            std::string(c.player) + " in gear " + std::to_string(c.gear) + " at " + std::to_string(c.speed);
         EXPECT_EQ(total, c.presses ? 1 : 0) << where;
         if (c.presses) {
             EXPECT_EQ(w.hud.Clicks(c.presses), 1) << where;

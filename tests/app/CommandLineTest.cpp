@@ -20,9 +20,10 @@ app::ParseResult Parse(std::vector<std::string> args) {
 
 TEST(CommandLine, ReadsEveryOption) {
     const app::ParseResult r =
-        Parse({"--headless", "--autoplay", "double", "--trace", "-", "--data-dir", "/tmp/d", "--seed", "4294967295",
-               "--races", "3", "--max-seconds", "12.5", "--fps", "30", "--window", "720x1280", "--screenshot", "s.png",
-               "--screenshot-at", "0", "--dev", "--quiet", "--record", "run.replay"});
+        Parse({"--headless", "--autoplay",   "double", "--trace",         "-",    "--data-dir", "/tmp/d",  "--seed",
+               "4294967295", "--races",      "3",      "--max-seconds",   "12.5", "--fps",      "30",      "--window",
+               "720x1280",   "--screenshot", "s.png",  "--screenshot-at", "0",    "--dev",      "--quiet", "--record",
+               "run.replay"});
     ASSERT_TRUE(r.options) << r.message;
     const app::Options& o = *r.options;
     EXPECT_TRUE(o.headless);
@@ -60,8 +61,8 @@ TEST(CommandLine, HelpGoesOutWithStatusZeroAndTellsOfEveryOption) {
     EXPECT_THAT(r.message, testing::HasSubstr("\n       shiftline --version | --help\n"));
     // Each option has an entry of its own: the option on a line, what it does below.
     for (const char* option :
-         {"--headless", "--autoplay perfect|early|late|hold|double", "--script FILE", "--trace FILE",
-          "--data-dir DIR", "--assets DIR", "--seed N", "--races N", "--max-seconds S", "--fps N", "--window WxH",
+         {"--headless", "--autoplay perfect|early|late|hold|double", "--script FILE", "--trace FILE", "--data-dir DIR",
+          "--assets DIR", "--seed N", "--races N", "--max-seconds S", "--fps N", "--window WxH",
           "--screenshot FILE --screenshot-at S", "--balance [--csv FILE]", "--dev", "--quiet", "--version", "--help"})
         EXPECT_THAT(r.message, testing::HasSubstr("\n  " + std::string(option) + "\n      ")) << option;
     EXPECT_THAT(r.message, testing::Not(testing::HasSubstr("`"))) << "the README's marks are left out";

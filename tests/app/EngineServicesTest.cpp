@@ -14,7 +14,9 @@
 
 namespace {
 
-app::RunConfig Headless(const StoreTempFolder& folder) { return app::RunConfig{true, (folder.Path() / "data").string()}; }
+app::RunConfig Headless(const StoreTempFolder& folder) {
+    return app::RunConfig{true, (folder.Path() / "data").string()};
+}
 
 TEST(EngineServices, HeadlessEngineHasEveryServiceButTheWindow) {
     StoreTempFolder folder;
@@ -57,8 +59,7 @@ TEST(EngineServices, AnalyticsStartWithTheShippedIdsUnlessTheSettingsNameOthers)
         << "the shipped ids are not copied into the settings";
     folder.Write("data/settings.json", R"({"texts":{"social_app_id":""}})");
     EXPECT_FALSE(SocialStarts(folder)) << "an empty id in the settings overrides the shipped one; no id, no start";
-    folder.Write("data/settings.json",
-                 R"({"texts":{"social_app_id":"app-1","social_client_token":"token-1"}})");
+    folder.Write("data/settings.json", R"({"texts":{"social_app_id":"app-1","social_client_token":"token-1"}})");
     EXPECT_TRUE(SocialStarts(folder));
     EXPECT_NE(folder.Read("data/settings.json").find("app-1"), std::string::npos) << "the ids stay where they were";
 }

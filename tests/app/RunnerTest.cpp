@@ -47,7 +47,8 @@ TEST(Runner, ADataFolderThatCannotBeMadeStopsWithStatusTwoBeforeAnyFrame) {
         const std::string dir = (folder.Path() / given).string();
         const ProgramRun p = RunProgramWith({"--headless", "--quiet", "--max-seconds", "1", "--data-dir", dir});
         EXPECT_EQ(p.status, 2) << given;
-        EXPECT_NE(p.err.find("shiftline: --data-dir: cannot create folder '" + dir + "': "), std::string::npos) << p.err;
+        EXPECT_NE(p.err.find("shiftline: --data-dir: cannot create folder '" + dir + "': "), std::string::npos)
+            << p.err;
         EXPECT_TRUE(p.out.empty()) << "no summary: nothing was played " << p.out;
     }
     EXPECT_EQ(folder.Read("taken"), "a file, not a folder");

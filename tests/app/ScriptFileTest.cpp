@@ -45,7 +45,8 @@ TEST(ScriptFile, PressesNamedControlsAndCanvasPointsAtTheirTimes) {
     // gear1 is the second button: centred at canvas (230, 200).
     world.folder.Write("race.txt", "# a short race\n0.5 start\n\n1.0 tap 230 200\n1.5 gear1\n");
     std::string error;
-    ASSERT_TRUE(app::LoadScriptFile((world.folder.Path() / "race.txt").string(), *world.services.script, error)) << error;
+    ASSERT_TRUE(app::LoadScriptFile((world.folder.Path() / "race.txt").string(), *world.services.script, error))
+        << error;
     world.Frames(29);  // t = 0.483
     EXPECT_EQ(world.Clicks("start"), 0);
     world.Frames(2);  // the press lands at t = 0.5, its release a frame later

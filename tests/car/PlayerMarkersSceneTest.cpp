@@ -137,7 +137,8 @@ TEST(StuntStretch, RunOutHasItsNumberedBoardsAndCoins) {
     std::vector<std::vector<std::string>> groups;
     for (const char* name : {"multiple_group_1", "multiple_group_2"}) {
         std::vector<std::string> texts;
-        for (const auto* label : s.world.engine.Find(name)->GetComponentsInChildren<eng::TextLabel3D>()) texts.push_back(label->text);
+        for (const auto* label : s.world.engine.Find(name)->GetComponentsInChildren<eng::TextLabel3D>())
+            texts.push_back(label->text);
         groups.push_back(texts);
     }
     EXPECT_EQ(groups[0], (std::vector<std::string>{"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8"}));

@@ -12,8 +12,7 @@ class PlayerTest : public ::testing::Test {
 protected:
     size_t CopiesOf(const eng::GameObject& original) {
         size_t count = 0;
-        const auto& siblings =
-            original.Parent() ? original.Parent()->Children() : world.engine.ActiveScene().Roots();
+        const auto& siblings = original.Parent() ? original.Parent()->Children() : world.engine.ActiveScene().Roots();
         for (const auto& sibling : siblings)
             if (sibling->name == original.name && sibling.get() != &original) ++count;
         return count;
@@ -93,9 +92,9 @@ TEST_F(PlayerTest, DustStormAndWindLinesFollowTheSpeedAsWholeNumbersWithCaps) {
         float storm;
         float wind;
     };
-    for (const Case& c : {Case{30.0f, 0.0f, 0.0f}, Case{45.0f, 0.0f, 0.0f}, Case{55.0f, -31.0f, 31.0f},
-                          Case{79.0f, -198.0f, 198.0f}, Case{80.0f, -207.0f, 200.0f}, Case{89.0f, -291.0f, 200.0f},
-                          Case{200.0f, -300.0f, 200.0f}}) {
+    for (const Case& c :
+         {Case{30.0f, 0.0f, 0.0f}, Case{45.0f, 0.0f, 0.0f}, Case{55.0f, -31.0f, 31.0f}, Case{79.0f, -198.0f, 198.0f},
+          Case{80.0f, -207.0f, 200.0f}, Case{89.0f, -291.0f, 200.0f}, Case{200.0f, -300.0f, 200.0f}}) {
         world.move->speed = c.kmh;
         player.Update();
         EXPECT_EQ(player.dustStorm->startSpeed, c.storm) << c.kmh;

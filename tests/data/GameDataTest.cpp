@@ -3,8 +3,8 @@
 
 #include "data/DataCenter.h"
 #include "data/DataManager.h"
-#include "data/GameDataError.h"
 #include "data/DataTestWorld.h"
+#include "data/GameDataError.h"
 
 using testing::HasSubstr;
 
@@ -103,7 +103,8 @@ TEST_P(BadTableTest, StopsTheLoadWithOneErrorAndKeepsThePreviousTable) {
     EXPECT_EQ(dc.GetMoney(), 40);
 }
 
-const char* const BAND_1 = R"("minSpeed": 0, "minIncreaseSpeed": 10, "minRightSwitchSpeed": 40, "maxRightSwitchSpeed": 50)";
+const char* const BAND_1 =
+    R"("minSpeed": 0, "minIncreaseSpeed": 10, "minRightSwitchSpeed": 40, "maxRightSwitchSpeed": 50)";
 
 INSTANTIATE_TEST_SUITE_P(
     Data, BadTableTest,
@@ -112,31 +113,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"NotAnObject", "[]", "", "expected object, found array"},
         BadTable{"NoLevels", SmallTableWith(R"("levels")", R"("levelz")"), "levels", "missing"},
         BadTable{"NoAdsConfig", SmallTableWith(R"("adsConfig")", R"("ads")"), "adsConfig", "missing"},
-        BadTable{"NoRetryAdSeq", SmallTableWith(R"("retryAdSeq")", R"("retry")"), "adsConfig.retryAdSeq",
-                 "missing"},
+        BadTable{"NoRetryAdSeq", SmallTableWith(R"("retryAdSeq")", R"("retry")"), "adsConfig.retryAdSeq", "missing"},
         BadTable{"NoBands", SmallTableWith(R"("carRankDatas")", R"("ranks")"), "carRankDatas", "missing"},
         BadTable{"NoCars", SmallTableWith(R"("carDatas")", R"("cars")"), "carDatas", "missing"},
         BadTable{"NoMultiples", SmallTableWith(R"("multiples")", R"("multi")"), "multiples", "missing"},
-        BadTable{"LevelsNotArray", SmallTableWith(R"([{"id": 1, "showAd": 1, "carId": 7}, {"id": 2}])", "{}"),
-                 "levels", "expected array of objects, found object"},
+        BadTable{"LevelsNotArray", SmallTableWith(R"([{"id": 1, "showAd": 1, "carId": 7}, {"id": 2}])", "{}"), "levels",
+                 "expected array of objects, found object"},
         BadTable{"WrongType", SmallTableWith(R"({"id": 2})", R"({"id": "2"})"), "levels[1].id",
                  "expected 32-bit integer, found string"},
-        BadTable{"EmptyLevels", SmallTableWith(R"([{"id": 1, "showAd": 1, "carId": 7}, {"id": 2}])", "[]"),
-                 "levels", "holds no level record"},
-        BadTable{"EmptyCars", SmallTableWith(R"([{"id": 1, "name": "first", "GradeCount": 2, "brakeSpeed": 12.5}])",
-                                             "[]"),
+        BadTable{"EmptyLevels", SmallTableWith(R"([{"id": 1, "showAd": 1, "carId": 7}, {"id": 2}])", "[]"), "levels",
+                 "holds no level record"},
+        BadTable{"EmptyCars",
+                 SmallTableWith(R"([{"id": 1, "name": "first", "GradeCount": 2, "brakeSpeed": 12.5}])", "[]"),
                  "carDatas", "holds no car record"},
         BadTable{"GearWithoutBand", SmallTableWith(R"("GradeCount": 2)", R"("GradeCount": 3)"),
                  "carDatas[0].GradeCount", "gear 3 has no carRankDatas record"},
         BadTable{"NoGears", SmallTableWith(R"("GradeCount": 2)", R"("GradeCount": 0)"), "carDatas[0].GradeCount",
                  "0 is outside 1 to 6"},
-        BadTable{"SevenGears", SmallTableWith(R"("GradeCount": 2)", R"("GradeCount": 7)"),
-                 "carDatas[0].GradeCount", "7 is outside 1 to 6"},
+        BadTable{"SevenGears", SmallTableWith(R"("GradeCount": 2)", R"("GradeCount": 7)"), "carDatas[0].GradeCount",
+                 "7 is outside 1 to 6"},
         BadTable{"ThreeFactors", SmallTableWith("[4, 3, 2, 1]", "[4, 3, 2]"), "carRankDatas[0].acceleration",
                  "has 3 values, needs at least 4"},
-        BadTable{"BandsOutOfOrder",
-                 SmallTableWith(BAND_1, R"("minSpeed": 0, "minIncreaseSpeed": 10, "minRightSwitchSpeed": 52.5, "maxRightSwitchSpeed": 50)"),
-                 "carRankDatas[0].maxRightSwitchSpeed", "50 is below minRightSwitchSpeed 52.5"},
+        BadTable{
+            "BandsOutOfOrder",
+            SmallTableWith(
+                BAND_1,
+                R"("minSpeed": 0, "minIncreaseSpeed": 10, "minRightSwitchSpeed": 52.5, "maxRightSwitchSpeed": 50)"),
+            "carRankDatas[0].maxRightSwitchSpeed", "50 is below minRightSwitchSpeed 52.5"},
         BadTable{"TopBelowWindow", SmallTableWith(R"("maxSpeed": 100)", R"("maxSpeed": 85)"),
                  "carRankDatas[1].maxSpeed", "85 is below maxRightSwitchSpeed 90"}),
     [](const testing::TestParamInfo<BadTable>& info) { return std::string(info.param.name); });
@@ -174,8 +177,7 @@ TEST(ShippedGameData, IsARaceableFirstTable) {
     }
     for (int gear = 2; gear <= GameData::MAX_GRADE; ++gear) {
         // A shift up inside the previous gear's window must be accepted by the next gear.
-        EXPECT_LE(gd.carRankDatasDict.at(gear).minSpeed, gd.carRankDatasDict.at(gear - 1).minRightSwitchSpeed)
-            << gear;
+        EXPECT_LE(gd.carRankDatasDict.at(gear).minSpeed, gd.carRankDatasDict.at(gear - 1).minRightSwitchSpeed) << gear;
     }
     EXPECT_EQ(gd.carRankDatasDict.at(1).minSpeed, 0.0f);
 }

@@ -16,8 +16,8 @@ struct GameRun {
     // Standard error of the built program; in this process only the program's own messages
     // (log lines reach the trace).
     std::string err;
-    std::vector<nlohmann::json> trace;       // every trace event, in order
-    std::optional<nlohmann::json> summary;   // the last line of standard output, when it is JSON
+    std::vector<nlohmann::json> trace;      // every trace event, in order
+    std::optional<nlohmann::json> summary;  // the last line of standard output, when it is JSON
 
     std::vector<nlohmann::json> Events(const std::string& kind) const;
     // Whether a "log" event's text holds `part`.

@@ -50,13 +50,27 @@ const Vec2 GAME{100.0f, 100.0f};
 const Vec2 GAME2{300.0f, 300.0f};
 const Vec2 HUD{540.0f, 960.0f};  // over the button in the middle of the screen
 
-Act Press(Vec2 p) { return [p](ScriptedInputSource& s, double t) { s.Press(t, p); }; }
-Act Move(Vec2 p) { return [p](ScriptedInputSource& s, double t) { s.Move(t, p); }; }
-Act Release(Vec2 p) { return [p](ScriptedInputSource& s, double t) { s.Release(t, p); }; }
-Act Begin(int id, Vec2 p) { return [=](ScriptedInputSource& s, double t) { s.TouchBegin(t, id, p); }; }
-Act TouchTo(int id, Vec2 p) { return [=](ScriptedInputSource& s, double t) { s.TouchMove(t, id, p); }; }
-Act End(int id, Vec2 p) { return [=](ScriptedInputSource& s, double t) { s.TouchEnd(t, id, p); }; }
-Act Cancel(int id) { return [=](ScriptedInputSource& s, double t) { s.TouchCancel(t, id); }; }
+Act Press(Vec2 p) {
+    return [p](ScriptedInputSource& s, double t) { s.Press(t, p); };
+}
+Act Move(Vec2 p) {
+    return [p](ScriptedInputSource& s, double t) { s.Move(t, p); };
+}
+Act Release(Vec2 p) {
+    return [p](ScriptedInputSource& s, double t) { s.Release(t, p); };
+}
+Act Begin(int id, Vec2 p) {
+    return [=](ScriptedInputSource& s, double t) { s.TouchBegin(t, id, p); };
+}
+Act TouchTo(int id, Vec2 p) {
+    return [=](ScriptedInputSource& s, double t) { s.TouchMove(t, id, p); };
+}
+Act End(int id, Vec2 p) {
+    return [=](ScriptedInputSource& s, double t) { s.TouchEnd(t, id, p); };
+}
+Act Cancel(int id) {
+    return [=](ScriptedInputSource& s, double t) { s.TouchCancel(t, id); };
+}
 const Act IDLE = [](ScriptedInputSource&, double) {};
 
 const Case CASES[] = {

@@ -19,7 +19,8 @@ TEST(ResultPanels, FailPanelCountsDownAndRacesTheSameLevelAgainTenSecondsLater) 
     world.hud->ShowSettlementPanel(false);
     EXPECT_TRUE(Sent(world, G::LEVEL_FAIL));
     EXPECT_EQ(world.trace.Of("result"),
-              (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(false)}, {"level", eng::TraceInt(ShippedLevelWithGears(5))}}}));
+              (std::vector<eng::TraceFields>{
+                  {{"won", eng::TraceBool(false)}, {"level", eng::TraceInt(ShippedLevelWithGears(5))}}}));
     EXPECT_TRUE(panel.failPanel->ActiveInHierarchy());
     EXPECT_TRUE(panel.bg->ActiveInHierarchy());
     EXPECT_FALSE(panel.victroyPanel->ActiveSelf());
@@ -61,7 +62,8 @@ TEST(ResultPanels, VictoryPanelWaitsForItsButtons) {
         world.hud->ShowSettlementPanel(true);
         EXPECT_TRUE(Sent(world, G::LEVEL_COMPLETE));
         EXPECT_EQ(world.trace.Of("result"),
-                  (std::vector<eng::TraceFields>{{{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(ShippedLevelWithGears(6))}}}));
+                  (std::vector<eng::TraceFields>{
+                      {{"won", eng::TraceBool(true)}, {"level", eng::TraceInt(ShippedLevelWithGears(6))}}}));
         EXPECT_TRUE(world.settlement->victroyPanel->ActiveInHierarchy());
         EXPECT_TRUE(world.hud->noThanksButton->Owner().ActiveInHierarchy()) << "the next button is shown on a victory";
         const uint64_t loads = world.SceneLoads();

@@ -16,7 +16,8 @@ constexpr const char* CONSTANTS = "android.view.HapticFeedbackConstants";
 
 // The activity and the view the game reaches through the bridge, as a phone would have them.
 struct Phone {
-    explicit Phone(const std::vector<const char*>& folders) : standIns(folders), bridge(TestJvm::Get().Vm(), standIns.Loader()) {}
+    explicit Phone(const std::vector<const char*>& folders)
+        : standIns(folders), bridge(TestJvm::Get().Vm(), standIns.Loader()) {}
     JavaObject Activity() { return bridge.GetStaticObjectField(AndroidBridge::PLAYER_CLASS, "currentActivity"); }
     JavaObject View() { return bridge.GetObjectField(Activity(), "playerView"); }
 
@@ -94,7 +95,8 @@ TEST_F(JniAndroidBridgeTest, WhatIsMissingReadsEmptyAndIsLogged) {
         {"static field read from an object", !phone.bridge.GetObjectField(activity, "currentActivity"),
          "currentActivity is not an instance field of object type"},
         {"object field", !phone.bridge.GetObjectField(activity, "surface"), "no field #1.surface"},
-        {"null object", !phone.bridge.GetObjectField(JavaObject{}, "playerView"), "no object #0 to read playerView from"},
+        {"null object", !phone.bridge.GetObjectField(JavaObject{}, "playerView"),
+         "no object #0 to read playerView from"},
         {"unknown handle", !phone.bridge.CallBooleanMethod(JavaObject{99}, "performHapticFeedback", 0),
          "no object #99 to call performHapticFeedback(int) on"},
         {"method", !phone.bridge.CallBooleanMethod(view, "performHapticFeedback", 0),

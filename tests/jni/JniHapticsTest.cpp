@@ -55,7 +55,9 @@ const std::string ALL_THREE = "performHapticFeedback(0);performHapticFeedback(1)
 
 const HapticsCase CASES[] = {
     {"AndroidsConstants", {"constants", "activity"}, true, ALL_THREE},
-    {"OtherConstants", {"renumbered-constants", "activity"}, true,
+    {"OtherConstants",
+     {"renumbered-constants", "activity"},
+     true,
      "performHapticFeedback(10);performHapticFeedback(20);performHapticFeedback(30);"},
     {"ViewHeldByABaseClass", {"inherited-view", "constants", "activity"}, true, ALL_THREE},
     {"ViewThatThrows", {"throwing-view", "constants", "activity"}, true, ALL_THREE},

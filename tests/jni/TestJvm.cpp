@@ -90,7 +90,8 @@ std::string TestJvm::TakeOutput() {
 StandIns::StandIns(const std::vector<const char*>& folders) {
     JNIEnv* env = TestJvm::Get().Env();
     std::string paths;
-    for (const char* folder : folders) paths += (paths.empty() ? "" : ":") + std::string(SHIFTLINE_JNI_CLASSES "/") + folder;
+    for (const char* folder : folders)
+        paths += (paths.empty() ? "" : ":") + std::string(SHIFTLINE_JNI_CLASSES "/") + folder;
     jclass harness = HarnessClass(env);
     jmethodID over = env->GetStaticMethodID(harness, "over", "(Ljava/lang/String;)Ljava/lang/ClassLoader;");
     ExpectNoThrow(env, "finding StandIns.over");

@@ -4,8 +4,8 @@
 #include "platform/StoreTempFolder.h"
 #include "platform/store/Resources.h"
 
-using eng::ResourceStatus;
 using eng::Resources;
+using eng::ResourceStatus;
 using testing::HasSubstr;
 
 namespace {

@@ -111,11 +111,11 @@ TEST_P(CorruptFileTest, IsMovedAsideUnchangedAndTheStoreStartsEmpty) {
     EXPECT_EQ(folder.Read(names[1]), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, CorruptFileTest,
-    testing::Values(CorruptCase{"Cut", "{\"ints\":{\"a\":1}", "not JSON"}, CorruptCase{"Empty", "", "not JSON"},
-                    CorruptCase{"Array", "[1,2]", "not an object"}),
-    [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, CorruptFileTest,
+                         testing::Values(CorruptCase{"Cut", "{\"ints\":{\"a\":1}", "not JSON"},
+                                         CorruptCase{"Empty", "", "not JSON"},
+                                         CorruptCase{"Array", "[1,2]", "not an object"}),
+                         [](const testing::TestParamInfo<CorruptCase>& info) { return std::string(info.param.name); });
 
 // A settings object with one entry that does not read, beside the key "keep" that does.
 struct SalvageCase {
@@ -148,22 +148,22 @@ TEST_P(SalvageTest, KeepsEveryKeyThatReadsAndTheBadEntryAsideAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SalvageTest,
-    testing::Values(
-        SalvageCase{"MapIsArray", R"({"ints":{"keep":7},"texts":[1]})", R"("texts" is array, not an object)",
-                    "texts_unreadable", "[1]"},
-        SalvageCase{"IntIsText", R"({"ints":{"keep":7,"a":"1"}})", R"("ints"."a" holds string)", "ints.a_unreadable",
-                    R"("1")"},
-        SalvageCase{"IntIsBoolean", R"({"ints":{"Audio":true,"keep":7}})", R"("ints"."Audio" holds boolean true)",
-                    "ints.Audio_unreadable", "true"},
-        SalvageCase{"IntIsFraction", R"({"ints":{"keep":7,"a":1.5}})", "holds number 1.5", "ints.a_unreadable", "1.5"},
-        SalvageCase{"IntBeyond32Bits", R"({"ints":{"keep":7,"Level":5000000000}})", "holds number 5000000000",
-                    "ints.Level_unreadable", "5000000000"},
-        SalvageCase{"FloatIsNull", R"({"ints":{"keep":7},"floats":{"a":null}})", R"("floats"."a" holds null)",
-                    "floats.a_unreadable", "null"},
-        SalvageCase{"TextIsNumber", R"({"ints":{"keep":7},"texts":{"a":3}})", R"("texts"."a" holds number 3)",
-                    "texts.a_unreadable", "3"},
-        SalvageCase{"UnknownEntry", R"({"ints":{"keep":7},"extra":{"b":[true]}})", R"("extra" is an unknown entry)",
-                    "extra_unreadable", R"({"b":[true]})"}),
+    testing::Values(SalvageCase{"MapIsArray", R"({"ints":{"keep":7},"texts":[1]})",
+                                R"("texts" is array, not an object)", "texts_unreadable", "[1]"},
+                    SalvageCase{"IntIsText", R"({"ints":{"keep":7,"a":"1"}})", R"("ints"."a" holds string)",
+                                "ints.a_unreadable", R"("1")"},
+                    SalvageCase{"IntIsBoolean", R"({"ints":{"Audio":true,"keep":7}})",
+                                R"("ints"."Audio" holds boolean true)", "ints.Audio_unreadable", "true"},
+                    SalvageCase{"IntIsFraction", R"({"ints":{"keep":7,"a":1.5}})", "holds number 1.5",
+                                "ints.a_unreadable", "1.5"},
+                    SalvageCase{"IntBeyond32Bits", R"({"ints":{"keep":7,"Level":5000000000}})",
+                                "holds number 5000000000", "ints.Level_unreadable", "5000000000"},
+                    SalvageCase{"FloatIsNull", R"({"ints":{"keep":7},"floats":{"a":null}})",
+                                R"("floats"."a" holds null)", "floats.a_unreadable", "null"},
+                    SalvageCase{"TextIsNumber", R"({"ints":{"keep":7},"texts":{"a":3}})",
+                                R"("texts"."a" holds number 3)", "texts.a_unreadable", "3"},
+                    SalvageCase{"UnknownEntry", R"({"ints":{"keep":7},"extra":{"b":[true]}})",
+                                R"("extra" is an unknown entry)", "extra_unreadable", R"({"b":[true]})"}),
     [](const testing::TestParamInfo<SalvageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, ABadEntryIsKeptBesideACopyKeptBeforeAndNeverTwice) {
@@ -291,11 +291,15 @@ TEST_F(SettingsTest, SetsAndSavesAreTraced) {
         std::string line = event;
         for (const auto& [name, value] : fields) {
             line += " " + name + "=";
-            std::visit([&](const auto& v) {
-                using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) line += v;
-                else if constexpr (!std::is_same_v<V, eng::TraceList>) line += std::to_string(v);
-            }, value);
+            std::visit(
+                [&](const auto& v) {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::string>)
+                        line += v;
+                    else if constexpr (!std::is_same_v<V, eng::TraceList>)
+                        line += std::to_string(v);
+                },
+                value);
         }
         events.push_back(line);
     });
@@ -307,8 +311,7 @@ TEST_F(SettingsTest, SetsAndSavesAreTraced) {
     }
     eng::Trace::SetListener(nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"settings key=Level value=2 flush=0",
-                                                "settings key=data_center value={} flush=0",
-                                                "settings flush=1 ok=1"}));
+                                                "settings key=data_center value={} flush=0", "settings flush=1 ok=1"}));
 }
 
 TEST_F(SettingsTest, AsAServiceItSavesBeforeASceneLoadAndAtTheEnd) {

@@ -65,8 +65,7 @@ std::string Settings(const std::string& walletText) {
 
 // A settings file of 350 money on level 3, with one more entry of its own.
 std::string SettingsWith(const std::string& entry) {
-    return R"({"ints":{"Level":3},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"},)" + entry +
-           "}";
+    return R"({"ints":{"Level":3},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"},)" + entry + "}";
 }
 
 const BadInput CASES[] = {
@@ -221,7 +220,8 @@ const BadInput CASES[] = {
      .status = OK,
      .message = "nothing on screen to tap for 'retry'"},
     {.name = "ScriptByteOrderMark",
-     .script = "\xEF\xBB\xBF" "0.1 retry\n",
+     .script = "\xEF\xBB\xBF"
+               "0.1 retry\n",
      .status = OK,
      .message = "nothing on screen to tap for 'retry'"},
     // The game data: the message names the file, the key and the problem.
@@ -308,8 +308,7 @@ const BadInput CASES[] = {
      .status = BAD_GAME_DATA,
      .message = "game_data.json: carRankDatas[0].minSpeed: -5 is below 0"},
     {.name = "GameDataAllSpeedsZero",
-     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])",
-                          R"([{"Grade":1,"acceleration":[1,1,1,1]}])"),
+     .gameData = GameData(R"([{"id":1}])", R"([{"id":1,"GradeCount":1}])", R"([{"Grade":1,"acceleration":[1,1,1,1]}])"),
      .status = BAD_GAME_DATA,
      .message = "game_data.json: carRankDatas[0].maxSpeed: 0 leaves the gear no speed to drive to"},
     // The settings file: moved aside, never lost; the game starts with empty settings.
@@ -365,7 +364,8 @@ const BadInput CASES[] = {
      .asideText = "\"3\"",
      .money = 350},
     {.name = "SettingsAudioSwitchABoolean",
-     .settings = R"({"ints":{"Level":3,"Audio":true},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})",
+     .settings =
+         R"({"ints":{"Level":3,"Audio":true},"texts":{"data_center":"{\"keys\":[\"Money\"],\"values\":[350]}"}})",
      .status = OK,
      .message = "\"ints\".\"Audio\" holds boolean true; kept aside under the text \"ints.Audio_unreadable\"",
      .kept = Kept::Entry,

@@ -51,7 +51,7 @@ ChildProcess ChildProcess::Fork(const std::function<int()>& body) {
 }
 
 ChildProcess ChildProcess::Exec(const std::vector<std::string>& argv, const std::string& errFile,
-                               const ExecOptions& options) {
+                                const ExecOptions& options) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);

@@ -211,10 +211,10 @@ TEST(CrashSafety, TwoCopiesRacingForOneFolderNeverPlayOnItTogether) {
     folder.Write("fly.txt", FlyMoneyScript());
     const std::string data = (folder.Path() / "data").string();
     const auto copy = [&](const std::string& name) {
-        return ChildProcess::Exec({SHIFTLINE_BINARY, "--headless", "--data-dir", data, "--dev", "--script",
-                                   (folder.Path() / "fly.txt").string(), "--quiet", "--trace",
-                                   (folder.Path() / (name + ".jsonl")).string()},
-                                  (folder.Path() / (name + ".txt")).string());
+        return ChildProcess::Exec(
+            {SHIFTLINE_BINARY, "--headless", "--data-dir", data, "--dev", "--script",
+             (folder.Path() / "fly.txt").string(), "--quiet", "--trace", (folder.Path() / (name + ".jsonl")).string()},
+            (folder.Path() / (name + ".txt")).string());
     };
     std::mt19937 random(SEED);
     std::uniform_int_distribution<int> delay(0, MAX_PROGRAM_MILLISECONDS);

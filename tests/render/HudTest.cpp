@@ -76,7 +76,8 @@ std::vector<HudDraw> RaceHud() {
     hud.push_back(Image("gear_knob", Vec2(390, 290), Vec2(140, 140)));
     hud.push_back(Label("3", Vec2(390, 300), Vec2(140, 140), 70));
     hud.push_back(Image("guide", Vec2(600, 160), Vec2(110, 110)));
-    for (int i = 0; i < 5; ++i) hud.push_back(Image(i < 2 ? "charge_full" : "charge_slot", Vec2(760, 80 + i * 66), Vec2(46, 70)));
+    for (int i = 0; i < 5; ++i)
+        hud.push_back(Image(i < 2 ? "charge_full" : "charge_slot", Vec2(760, 80 + i * 66), Vec2(46, 70)));
     hud.push_back(Image("nitro_button", Vec2(820, 90), Vec2(230, 230)));
     HudQuad cooldown = Image("white", Vec2(820, 90), Vec2(230, 230));
     cooldown.color = Vec4(0.0f, 0.0f, 0.0f, 0.0f);
@@ -205,8 +206,9 @@ TEST_F(HudAssets, EmptyOrHiddenElementsDrawNothing) {
     HudText blank = Label("", Vec2(0), Vec2(100), 40);
     LogSink::StartCapture();
     HudBatch batch;
-    batch.Build({unfilled, transparent, blank, Image("missing", Vec2(0), Vec2(10)), Image("missing", Vec2(0), Vec2(10))},
-                *assets);
+    batch.Build(
+        {unfilled, transparent, blank, Image("missing", Vec2(0), Vec2(10)), Image("missing", Vec2(0), Vec2(10))},
+        *assets);
     EXPECT_TRUE(batch.Vertices().empty());
     EXPECT_EQ(LogSink::TakeCapture(), std::vector<std::string>{"renderer: no picture named \"missing\""})
         << "an unknown name is reported once";
@@ -238,7 +240,8 @@ TEST_F(HudAssets, TextAlignsInItsRectAndWrapsBetweenWords) {
     EXPECT_LT(left, 20.0f);
     EXPECT_NEAR((center + centerEnd) * 0.5f, 500.0f, 15.0f);
     EXPECT_GT(rightEnd, 980.0f);
-    auto wrapped = LayoutText(glyphs, "NEXT LEVEL", 80, Rect{Vec2(0), Vec2(300, 400)}, TextAlign::Left, TextVAlign::Top);
+    auto wrapped =
+        LayoutText(glyphs, "NEXT LEVEL", 80, Rect{Vec2(0), Vec2(300, 400)}, TextAlign::Left, TextVAlign::Top);
     ASSERT_EQ(wrapped.size(), 9u);
     EXPECT_LT(wrapped[4].max.y, wrapped[3].min.y) << "LEVEL went to a second line";
 }
@@ -286,8 +289,8 @@ TEST(Hud, EveryPictureShowsOnItsCell) {
     PixelImage sheet = gpu.renderer->ReadPixels();
     ASSERT_NEAR(Luma(sheet.At(539, 959)), 0.5f, 0.02f) << "the backdrop covers the sheet";
     std::string error;
-    EXPECT_TRUE(WritePng(sheet, (std::filesystem::path(SHIFTLINE_BINARY).parent_path() / "render_pictures.png").string(),
-                         &error))
+    EXPECT_TRUE(WritePng(
+        sheet, (std::filesystem::path(SHIFTLINE_BINARY).parent_path() / "render_pictures.png").string(), &error))
         << error;
     for (size_t i = 0; i < names.size(); ++i) {
         // Half scale: the canvas is drawn on 540 x 960 pixels.

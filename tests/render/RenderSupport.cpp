@@ -62,8 +62,8 @@ FrameDesc BoxScene(const MeshHandle& box, const MeshHandle& marker) {
     frame.light.direction = Vec3(-0.5f, -1.0f, 0.7f);  // lights the -Z face and the +X face
     frame.fog.enabled = false;
     frame.meshes.push_back({box, Mat4(1.0f), Vec4(0.85f, 0.12f, 0.1f, 1.0f)});
-    frame.meshes.push_back({marker, TRS(Vec3(2.2f, 0.0f, 0.0f), Quat(1, 0, 0, 0), Vec3(1.0f)),
-                            Vec4(0.1f, 0.8f, 0.2f, 1.0f)});
+    frame.meshes.push_back(
+        {marker, TRS(Vec3(2.2f, 0.0f, 0.0f), Quat(1, 0, 0, 0), Vec3(1.0f)), Vec4(0.1f, 0.8f, 0.2f, 1.0f)});
     return frame;
 }
 

@@ -18,9 +18,10 @@ struct Ran {
 
 Ran RunScreenshotTestWithoutADriver(const std::string& skipIsFailure) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    const std::string command = "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX SDL_VIDEODRIVER=no_such_driver "
-                                "SHIFTLINE_SKIP_IS_FAILURE=" +
-                                skipIsFailure + " '" + self + "' --gtest_filter='HeadlessScreenshot.*' 2>&1";
+    const std::string command =
+        "env -u GTEST_TOTAL_SHARDS -u GTEST_SHARD_INDEX SDL_VIDEODRIVER=no_such_driver "
+        "SHIFTLINE_SKIP_IS_FAILURE=" +
+        skipIsFailure + " '" + self + "' --gtest_filter='HeadlessScreenshot.*' 2>&1";
     Ran ran;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return ran;

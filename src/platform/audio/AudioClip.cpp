@@ -28,8 +28,7 @@ AudioClipHandle AudioClip::Named(std::string name, float lengthSeconds) {
     return clip;
 }
 
-AudioClipHandle AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int sampleRate,
-                                       int channels) {
+AudioClipHandle AudioClip::FromSamples(std::string name, std::vector<int16_t> samples, int sampleRate, int channels) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->samples = std::move(samples);

@@ -50,11 +50,11 @@ float End(const std::vector<SynthNote>& notes) {
 
 std::vector<int16_t> Samples(const std::vector<SynthNote>& notes, int sampleRate) {
     std::vector<float> mix(static_cast<size_t>(End(notes) * static_cast<float>(sampleRate)), 0.0f);
-    for (size_t i = 0; i < notes.size(); ++i) MixNote(mix, notes[i], sampleRate, 0x9E3779B9u + static_cast<uint32_t>(i));
+    for (size_t i = 0; i < notes.size(); ++i)
+        MixNote(mix, notes[i], sampleRate, 0x9E3779B9u + static_cast<uint32_t>(i));
     std::vector<int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(), [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    });
+    std::transform(mix.begin(), mix.end(), samples.begin(),
+                   [](float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); });
     return samples;
 }
 }  // namespace

@@ -132,8 +132,8 @@ const GameObject::WorldPose& GameObject::CheckWorld() const {
     static_assert(sizeof(LocalPose) == 10 * sizeof(float), "compared bit for bit, so no padding");
     const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
     const bool same = world_.stamp != 0 && world_.parentStamp == (parentPose ? parentPose->stamp : 0) &&
-                      SameBits(localPosition, world_.local.position) && SameBits(localRotation, world_.local.rotation) &&
-                      SameBits(localScale, world_.local.scale);
+                      SameBits(localPosition, world_.local.position) &&
+                      SameBits(localRotation, world_.local.rotation) && SameBits(localScale, world_.local.scale);
     if (!same) BuildWorld(parentPose);
     world_.checkedIn = currentBatch_;
     return world_;

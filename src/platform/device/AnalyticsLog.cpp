@@ -54,7 +54,8 @@ void AnalyticsLog::Write(const std::string& sdk, const std::string& name, const 
         return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     };
     Append(sdk, dump(line));
-    Trace::Emit("analytics", {{"sdk", TraceText(sdk)}, {"name", TraceText(name)}, {"params", TraceText(dump(line["params"]))}});
+    Trace::Emit("analytics",
+                {{"sdk", TraceText(sdk)}, {"name", TraceText(name)}, {"params", TraceText(dump(line["params"]))}});
 }
 
 // Opened per event: events are few, and each line goes to the file in one write, so a line is
@@ -63,8 +64,8 @@ void AnalyticsLog::Append(const std::string& sdk, const std::string& line) {
     std::error_code ignored;
     std::filesystem::create_directories(path_.parent_path(), ignored);
     // Never through a link, and never waiting on a FIFO someone put there.
-    const int fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          0644);
+    const int fd =
+        ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         Failed(sdk, errno == ELOOP ? "it is a link, which is never followed" : std::strerror(errno));
         return;

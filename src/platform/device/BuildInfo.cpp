@@ -74,9 +74,11 @@ BuildInfo ThisBuild() {
         {"SDL2", Dotted(sdlBuilt), Dotted(sdlRunning)},
         {"SDL2_mixer", Dotted(mixerBuilt), Dotted(*Mix_Linked_Version())},
         {"Bullet", BulletVersion(BT_BULLET_VERSION), BulletVersion(btGetVersion())},
-        {"glm", Dotted(GLM_VERSION_MAJOR, GLM_VERSION_MINOR, GLM_VERSION_PATCH) + "." + std::to_string(GLM_VERSION_REVISION), ""},
-        {"nlohmann/json",
-         Dotted(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH), ""},
+        {"glm",
+         Dotted(GLM_VERSION_MAJOR, GLM_VERSION_MINOR, GLM_VERSION_PATCH) + "." + std::to_string(GLM_VERSION_REVISION),
+         ""},
+        {"nlohmann/json", Dotted(NLOHMANN_JSON_VERSION_MAJOR, NLOHMANN_JSON_VERSION_MINOR, NLOHMANN_JSON_VERSION_PATCH),
+         ""},
     };
     return info;
 }

@@ -23,8 +23,7 @@ DesktopAndroidBridge::DesktopAndroidBridge()
       staticObjects_{{{PLAYER_CLASS, CURRENT_ACTIVITY_FIELD}, ACTIVITY}},
       objectFields_{{{ACTIVITY.handle, PLAYER_VIEW_FIELD}, VIEW}} {}
 
-std::optional<int32_t> DesktopAndroidBridge::GetStaticIntField(const std::string& className,
-                                                               const std::string& field) {
+std::optional<int32_t> DesktopAndroidBridge::GetStaticIntField(const std::string& className, const std::string& field) {
     lookups_.push_back(className + "." + field);
     const auto it = staticInts_.find({className, field});
     if (it == staticInts_.end()) {

@@ -11,8 +11,7 @@ namespace eng {
 namespace {
 nlohmann::ordered_json ToJson(const SocialParams& params) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : params)
-        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
+    for (const auto& [key, value] : params) std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
     return out;
 }
 

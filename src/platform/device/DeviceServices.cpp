@@ -11,8 +11,7 @@ DeviceServices::DeviceServices(std::unique_ptr<AndroidBridge> bridge, std::uniqu
     : bridge_(std::move(bridge)), social_(std::move(social)), attribution_(std::move(attribution)) {}
 
 std::unique_ptr<DeviceServices> DeviceServices::MakeDesktop(const std::filesystem::path& dataDir,
-                                                            SocialSdkConfig social,
-                                                            AttributionSdkConfig attribution) {
+                                                            SocialSdkConfig social, AttributionSdkConfig attribution) {
     return std::make_unique<DeviceServices>(std::make_unique<DesktopAndroidBridge>(),
                                             std::make_unique<DesktopSocialSdk>(dataDir, std::move(social)),
                                             std::make_unique<DesktopAttributionSdk>(dataDir, std::move(attribution)));

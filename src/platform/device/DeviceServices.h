@@ -16,8 +16,8 @@ public:
     DeviceServices(std::unique_ptr<AndroidBridge> bridge, std::unique_ptr<SocialSdk> social,
                    std::unique_ptr<AttributionSdk> attribution);
     // The desktop stand-ins, writing analytics to dataDir.
-    static std::unique_ptr<DeviceServices> MakeDesktop(const std::filesystem::path& dataDir,
-                                                       SocialSdkConfig social, AttributionSdkConfig attribution);
+    static std::unique_ptr<DeviceServices> MakeDesktop(const std::filesystem::path& dataDir, SocialSdkConfig social,
+                                                       AttributionSdkConfig attribution);
     // The services of the running engine, or null.
     static DeviceServices* Current();
 

@@ -181,7 +181,8 @@ JNIEnv* JniAndroidBridge::Env() const {
 std::optional<int32_t> JniAndroidBridge::GetStaticIntField(const std::string& className, const std::string& field) {
     JNIEnv* env = Env();
     if (!env) return std::nullopt;
-    const LocalRef<jclass> type = classLoader_ ? LoadClass(env, classLoader_, className) : FindClassBySlashes(env, className);
+    const LocalRef<jclass> type =
+        classLoader_ ? LoadClass(env, classLoader_, className) : FindClassBySlashes(env, className);
     if (!type) return std::nullopt;
     const std::string what = "static int " + className + "." + field;
     const jfieldID id = env->GetStaticFieldID(type.get(), field.c_str(), "I");
@@ -194,7 +195,8 @@ std::optional<int32_t> JniAndroidBridge::GetStaticIntField(const std::string& cl
 JavaObject JniAndroidBridge::GetStaticObjectField(const std::string& className, const std::string& field) {
     JNIEnv* env = Env();
     if (!env) return {};
-    const LocalRef<jclass> type = classLoader_ ? LoadClass(env, classLoader_, className) : FindClassBySlashes(env, className);
+    const LocalRef<jclass> type =
+        classLoader_ ? LoadClass(env, classLoader_, className) : FindClassBySlashes(env, className);
     if (!type) return {};
     const jfieldID id = ObjectFieldId(env, type.get(), field, true, className + "." + field);
     if (!id) return {};

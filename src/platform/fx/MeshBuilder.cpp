@@ -54,8 +54,8 @@ void AddCylinderCap(Mesh& mesh, float x, float radius, int segments) {
     for (int i = 0; i <= segments; ++i) {
         const float angle = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
         const Vec2 circle(std::cos(angle), std::sin(angle));
-        ring.push_back(AddVertex(mesh, Vec3(x, circle.y * radius, circle.x * radius), normal,
-                                 Vec2(0.5f) + circle * 0.5f));
+        ring.push_back(
+            AddVertex(mesh, Vec3(x, circle.y * radius, circle.x * radius), normal, Vec2(0.5f) + circle * 0.5f));
     }
     for (int i = 0; i < segments; ++i) AddTriangle(mesh, center, ring[i], ring[i + 1]);
 }

@@ -101,8 +101,8 @@ void ParticleSystem::Emit(int count) {
     const Vec3 origin = Owner().Position();
     for (int i = 0; i < count && particles_.size() < static_cast<size_t>(std::max(0, maxParticles)); ++i) {
         const Vec3 offset = shapeRadius > 0.0f ? RandomInBall() * shapeRadius : Vec3(0.0f);
-        particles_.push_back(Particle{origin + offset, EmissionDirection() * startSpeed, startColor, startSize,
-                                      0.0f, startLifetime});
+        particles_.push_back(
+            Particle{origin + offset, EmissionDirection() * startSpeed, startColor, startSize, 0.0f, startLifetime});
     }
 }
 

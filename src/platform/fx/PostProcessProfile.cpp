@@ -19,8 +19,7 @@ void PostProcessProfile::Add(PostEffectKind kind, float intensity) {
 
 const PostEffect& PostProcessProfile::Effect(size_t index) const {
     if (index >= effects_.size()) {
-        std::fprintf(stderr, "fatal: post-processing effect %zu asked of a profile with %zu\n", index,
-                     effects_.size());
+        std::fprintf(stderr, "fatal: post-processing effect %zu asked of a profile with %zu\n", index, effects_.size());
         std::abort();
     }
     return effects_[index];

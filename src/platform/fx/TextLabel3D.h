@@ -18,7 +18,7 @@ public:
     explicit TextLabel3D(std::string content) : text(std::move(content)) {}
 
     std::string text;
-    Vec4 color{1.0f};  // RGBA in [0, 1]
+    Vec4 color{1.0f};   // RGBA in [0, 1]
     float size = 1.0f;  // line height in world units, before the object's scale
     LabelFacing facing = LabelFacing::Camera;
 };

@@ -41,7 +41,7 @@ struct BodyRecord {
     std::vector<ColliderRecord*> children;  // in compound order
     std::vector<WheelRecord*> wheels;       // in vehicle order
     std::unique_ptr<Vehicle> vehicle;
-    Placement readBack;                     // the object's pose after our last write
+    Placement readBack;  // the object's pose after our last write
     btTransform beforeStep;
     bool compoundDirty = true;
     bool wheelsDirty = false;

@@ -22,8 +22,8 @@ public:
 
     bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        const bool solid = (proxy->m_collisionFilterGroup & MASK_RAY) != 0 &&
-                           (proxy->m_collisionFilterMask & GROUP_BODY) != 0;
+        const bool solid =
+            (proxy->m_collisionFilterGroup & MASK_RAY) != 0 && (proxy->m_collisionFilterMask & GROUP_BODY) != 0;
         if (solid && object != skipped_) Test(*object);
         return true;
     }

@@ -8,8 +8,8 @@ namespace eng::physics {
 // A ray's closest hit on a solid box of the world.
 struct BoxRayHit {
     const btCollisionObject* object = nullptr;
-    int childIndex = -1;     // the child of a body's compound shape, -1 for a box of its own
-    btScalar fraction = 1;   // along the ray: 0 at its start, 1 at its end
+    int childIndex = -1;    // the child of a body's compound shape, -1 for a box of its own
+    btScalar fraction = 1;  // along the ray: 0 at its start, 1 at its end
     btVector3 normal{0, 0, 0};
 };
 

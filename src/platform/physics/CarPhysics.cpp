@@ -15,8 +15,8 @@ WheelCollider* AddWheel(GameObject& car, int index, const CarPhysicsSettings& se
     const bool left = index % 2 == 0;
     const bool front = index < 2;
     GameObject* wheelObject = car.CreateChild(WHEEL_NAMES[index]);
-    wheelObject->localPosition = Vec3((left ? -0.5f : 0.5f) * settings.track, settings.mountHeight,
-                                      (front ? 0.5f : -0.5f) * settings.wheelBase);
+    wheelObject->localPosition =
+        Vec3((left ? -0.5f : 0.5f) * settings.track, settings.mountHeight, (front ? 0.5f : -0.5f) * settings.wheelBase);
     auto* wheel = wheelObject->AddComponent<WheelCollider>();
     wheel->SetRadius(settings.wheelRadius);
     wheel->SetSuspensionDistance(settings.suspensionDistance);

@@ -15,8 +15,7 @@ constexpr float MARGIN_SHARE_OF_THINNEST = 0.25f;
 
 Placement Place(const Collider& collider, const GameObject& object) {
     const ColliderShape shape = collider.Shape();
-    return {object.TransformPoint(shape.center), object.Rotation(),
-            glm::abs(shape.size * object.LossyScale()) * 0.5f};
+    return {object.TransformPoint(shape.center), object.Rotation(), glm::abs(shape.size * object.LossyScale()) * 0.5f};
 }
 }  // namespace
 

@@ -40,14 +40,14 @@ struct ColliderRecord {
 
     Simulation& simulation;
     Collider* component;
-    const uint64_t id;              // registration order; orders the trigger events
-    BodyRecord* body = nullptr;     // the body it moves with, if any
+    const uint64_t id;           // registration order; orders the trigger events
+    BodyRecord* body = nullptr;  // the body it moves with, if any
     std::unique_ptr<btBoxShape> shape;
     std::unique_ptr<btCollisionObject> object;
-    int childIndex = -1;            // place in the body's compound shape
-    Placement placed;               // as last handed to Bullet
-    PlacementSource source;         // what `placed` was last read from
-    bool dirty = true;              // shape or attachment waits to be rebuilt
+    int childIndex = -1;     // place in the body's compound shape
+    Placement placed;        // as last handed to Bullet
+    PlacementSource source;  // what `placed` was last read from
+    bool dirty = true;       // shape or attachment waits to be rebuilt
 };
 
 // The collider's box in world space.

@@ -12,9 +12,7 @@ void RigidBody::SetMass(float kilograms) {
     if (record_) record_->ApplyMass();
 }
 
-Vec3 RigidBody::Velocity() const {
-    return record_ ? physics::ToVec3(record_->body->getLinearVelocity()) : velocity_;
-}
+Vec3 RigidBody::Velocity() const { return record_ ? physics::ToVec3(record_->body->getLinearVelocity()) : velocity_; }
 
 void RigidBody::SetVelocity(const Vec3& metresPerSecond) {
     velocity_ = metresPerSecond;

@@ -4,12 +4,12 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BodyRecord.h"
+#include "platform/physics/BoxRayCast.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderRecord.h"
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
-#include "platform/physics/BoxRayCast.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/physics/WheelRecord.h"
 

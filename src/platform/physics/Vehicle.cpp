@@ -62,8 +62,8 @@ void Vehicle::Update(const BodyRecord& body, float fixedStep) {
         btWheelInfo& info = vehicle_.getWheelInfo(static_cast<int>(i));
         Mount(info, wheel.Owner(), body.Object());
         Tune(info, wheel, mass);
-        const float damping = WheelDampingForce(wheel.WheelDampingRate(), wheel.Radius(),
-                                                GroundSpeed(*body.body, info), massShare, fixedStep);
+        const float damping = WheelDampingForce(wheel.WheelDampingRate(), wheel.Radius(), GroundSpeed(*body.body, info),
+                                                massShare, fixedStep);
         info.m_engineForce = wheel.MotorTorque() / wheel.Radius() - damping;
     }
     vehicle_.updateVehicle(fixedStep);

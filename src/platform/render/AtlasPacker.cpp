@@ -14,8 +14,7 @@ int AtlasPacker::Add(PixelImage image) {
 bool AtlasPacker::Pack(int width, int maxHeight, std::string* error) {
     std::vector<int> order(images_.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return images_[a].height > images_[b].height; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return images_[a].height > images_[b].height; });
     slots_.assign(images_.size(), AtlasSlot{});
     std::vector<Vec2> corners(images_.size());
     int x = 0, y = 0, shelf = 0;

@@ -42,8 +42,7 @@ struct SkyDesc {
 };
 
 // Places in PostDesc::intensities, as the post-processing profile orders its effects.
-enum PostSlot { POST_COLOR_GRADING = 0, POST_CHROMATIC_ABERRATION = 1, POST_VIGNETTE = 2,
-                  POST_LENS_DISTORTION = 3 };
+enum PostSlot { POST_COLOR_GRADING = 0, POST_CHROMATIC_ABERRATION = 1, POST_VIGNETTE = 2, POST_LENS_DISTORTION = 3 };
 
 // Colour grading, chromatic aberration and vignette run 0..1; lens distortion -100..100
 // (negative bends like a barrel, positive like a pincushion). Zero leaves the picture untouched.
@@ -53,20 +52,20 @@ struct PostDesc {
 };
 
 struct MeshDraw {
-    MeshHandle mesh;        // shared, so the GPU copy can tell a new mesh from a freed one
+    MeshHandle mesh;  // shared, so the GPU copy can tell a new mesh from a freed one
     Mat4 model{1.0f};
-    Vec4 color{1.0f};       // material colour; alpha used when transparent
+    Vec4 color{1.0f};  // material colour; alpha used when transparent
     bool transparent = false;
-    Vec3 emission{0.0f};    // added after lighting (lamps, glowing signs)
+    Vec3 emission{0.0f};  // added after lighting (lamps, glowing signs)
 };
 
 // One camera-facing quad of a particle system.
 struct ParticleDraw {
     Vec3 position{0.0f};
-    float size = 0.5f;       // world units across
+    float size = 0.5f;  // world units across
     Vec4 color{1.0f};
-    float rotation = 0.0f;   // degrees in the screen plane
-    bool additive = false;   // fire and sparks glow; smoke blends
+    float rotation = 0.0f;  // degrees in the screen plane
+    bool additive = false;  // fire and sparks glow; smoke blends
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -77,7 +76,7 @@ enum class TextVAlign { Top, Middle, Bottom };
 struct LabelDraw {
     std::string text;
     Mat4 model{1.0f};
-    float height = 1.0f;     // font size in world units
+    float height = 1.0f;  // font size in world units
     Vec4 color{1.0f};
     TextAlign align = TextAlign::Center;
     bool bold = true;
@@ -92,20 +91,20 @@ enum class HudFill { None, Horizontal, Vertical, Radial360 };
 
 struct HudQuad {
     Rect rect;
-    std::string picture;      // a name of the picture registry; empty draws a plain colour
+    std::string picture;  // a name of the picture registry; empty draws a plain colour
     Vec4 color{1.0f};
-    float alpha = 1.0f;       // group alpha of the enclosing canvas groups
-    float fill = 1.0f;        // 0..1 of the picture shown
+    float alpha = 1.0f;                  // group alpha of the enclosing canvas groups
+    float fill = 1.0f;                   // 0..1 of the picture shown
     HudFill fillMethod = HudFill::None;  // horizontal from the left, vertical from the bottom,
                                          // radial clockwise from the top
-    float rotation = 0.0f;    // degrees, counter-clockwise about the pivot
-    Vec2 pivot{0.5f, 0.5f};   // fraction of the rect
+    float rotation = 0.0f;               // degrees, counter-clockwise about the pivot
+    Vec2 pivot{0.5f, 0.5f};              // fraction of the rect
 };
 
 struct HudText {
     Rect rect;
-    std::string text;         // UTF-8; '\n' breaks lines
-    float fontSize = 48.0f;   // canvas units
+    std::string text;        // UTF-8; '\n' breaks lines
+    float fontSize = 48.0f;  // canvas units
     Vec4 color{1.0f};
     float alpha = 1.0f;
     TextAlign align = TextAlign::Center;

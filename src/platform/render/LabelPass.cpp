@@ -20,7 +20,8 @@ bool LabelPass::Init(std::string* error) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(2);
@@ -31,8 +32,8 @@ bool LabelPass::Init(std::string* error) {
 
 void LabelPass::AddLabel(const LabelDraw& label, const RenderAssets& assets) {
     Rect anchor{Vec2(0.0f), Vec2(0.0f)};
-    for (const GlyphQuad& q : LayoutText(assets.Glyphs(label.bold), label.text, label.height, anchor, label.align,
-                                         TextVAlign::Middle)) {
+    for (const GlyphQuad& q :
+         LayoutText(assets.Glyphs(label.bold), label.text, label.height, anchor, label.align, TextVAlign::Middle)) {
         auto corner = [&](float x, float y, float u, float v) {
             vertices_.push_back({Vec3(label.model * Vec4(x, y, 0.0f, 1.0f)), Vec2(u, v), label.color});
         };

@@ -18,8 +18,8 @@ public:
         int indexCount = 0;  // zero for a mesh that cannot be drawn
         uint64_t version = 0;
         size_t vertexCount = 0;
-        Vec3 center{0.0f};   // of its bounds, local space; transparent draws sort by it
-        float radius = 0.0f; // of the sphere round center that holds every vertex, local space
+        Vec3 center{0.0f};    // of its bounds, local space; transparent draws sort by it
+        float radius = 0.0f;  // of the sphere round center that holds every vertex, local space
         uint64_t frame = 0;
         std::weak_ptr<const Mesh> owner;
     };

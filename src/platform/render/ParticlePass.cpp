@@ -74,7 +74,8 @@ void ParticlePass::Draw(const FrameDesc& frame, const SceneView& view, RenderSta
 void ParticlePass::DrawBatch(const std::vector<Instance>& batch, RenderStats& stats) {
     if (batch.empty()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Instance)), batch.data(),
+                 GL_STREAM_DRAW);
     glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(batch.size()));
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(batch.size()) * 2;

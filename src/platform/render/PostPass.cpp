@@ -87,8 +87,8 @@ void PostPass::Finish(const PostDesc& post, unsigned target, RenderStats& stats)
     glDisable(GL_CULL_FACE);
     program_.Use();
     const auto& i = post.intensities;
-    program_.Set("u_intensity", Vec4(i[POST_COLOR_GRADING], i[POST_CHROMATIC_ABERRATION], i[POST_VIGNETTE],
-                                     i[POST_LENS_DISTORTION]));
+    program_.Set("u_intensity",
+                 Vec4(i[POST_COLOR_GRADING], i[POST_CHROMATIC_ABERRATION], i[POST_VIGNETTE], i[POST_LENS_DISTORTION]));
     program_.Set("u_vignetteColor", post.vignetteColor);
     program_.Set("u_aspect", static_cast<float>(width_) / static_cast<float>(std::max(height_, 1)));
     program_.Set("u_scene", 0);

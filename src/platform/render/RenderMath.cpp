@@ -11,14 +11,13 @@ Mat4 ViewMatrix(const CameraDesc& camera) {
 }
 
 Mat4 ProjectionMatrix(const CameraDesc& camera, float aspect) {
-    return glm::perspectiveRH_NO(glm::radians(camera.fieldOfView), std::max(aspect, 1e-4f),
-                                 camera.nearPlane, camera.farPlane);
+    return glm::perspectiveRH_NO(glm::radians(camera.fieldOfView), std::max(aspect, 1e-4f), camera.nearPlane,
+                                 camera.farPlane);
 }
 
 CanvasScale FitCanvas(Vec2 windowPixels, Vec2 reference) {
     CanvasScale fit;
-    if (windowPixels.x <= 0.0f || windowPixels.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f)
-        return fit;
+    if (windowPixels.x <= 0.0f || windowPixels.y <= 0.0f || reference.x <= 0.0f || reference.y <= 0.0f) return fit;
     fit.scale = std::min(windowPixels.x / reference.x, windowPixels.y / reference.y);
     fit.size = windowPixels / fit.scale;
     return fit;

@@ -12,10 +12,10 @@
 namespace eng {
 
 struct RendererOptions {
-    std::string fontPath;      // empty: RenderAssets::DefaultFontPath(false)
-    std::string boldFontPath;  // empty: RenderAssets::DefaultFontPath(true)
-    int msaaSamples = 4;       // of the 3D scene; clamped to what the GPU offers
-    std::vector<PaintArt> art;  // the game's pictures (RenderAssets::Build)
+    std::string fontPath;        // empty: RenderAssets::DefaultFontPath(false)
+    std::string boldFontPath;    // empty: RenderAssets::DefaultFontPath(true)
+    int msaaSamples = 4;         // of the 3D scene; clamped to what the GPU offers
+    std::vector<PaintArt> art;   // the game's pictures (RenderAssets::Build)
     AtlasCachePlace atlasCache;  // where the painted atlas is kept between starts; none when empty
 };
 

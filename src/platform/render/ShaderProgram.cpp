@@ -47,8 +47,7 @@ GLuint Compile(GLenum stage, const char* source, const std::string& what, std::s
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept
-    : id_(other.id_), locations_(std::move(other.locations_)) {
+ShaderProgram::ShaderProgram(ShaderProgram&& other) noexcept : id_(other.id_), locations_(std::move(other.locations_)) {
     other.id_ = 0;
 }
 
@@ -70,8 +69,8 @@ void ShaderProgram::Release() {
     locations_.clear();
 }
 
-bool ShaderProgram::Build(const std::string& name, const char* vertexSource,
-                          const char* fragmentSource, std::string* log) {
+bool ShaderProgram::Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
+                          std::string* log) {
     Release();
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, name + " vertex shader", log);
     if (vs == 0) return false;

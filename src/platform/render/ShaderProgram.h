@@ -18,8 +18,7 @@ public:
     ~ShaderProgram();
 
     // False with the compile or link log (prefixed by name) in log.
-    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource,
-               std::string* log);
+    bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource, std::string* log);
     bool Valid() const { return id_ != 0; }
     void Use() const;
 

@@ -57,8 +57,7 @@ Shape Arc(Vec2 center, float radius, float thickness, float from, float to, bool
                 Vec2 d = p - center;
                 float angle = glm::degrees(std::atan2(d.y, d.x));
                 if (InSpan(angle, from, span)) return std::fabs(glm::length(d) - radius) - half;
-                if (roundEnds)
-                    return std::min(glm::length(p - startMid), glm::length(p - endMid)) - half;
+                if (roundEnds) return std::min(glm::length(p - startMid), glm::length(p - endMid)) - half;
                 return std::min(SegmentDistance(p, startIn, startOut), SegmentDistance(p, endIn, endOut));
             },
             center - Vec2(reach), center + Vec2(reach)};

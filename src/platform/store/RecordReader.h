@@ -19,7 +19,8 @@ enum class Presence { Optional, Required };
 //   void LevelData::ReadFields(eng::RecordReader& reader) {
 //       reader.Field("id", id);
 //   }
-//   RecordReader::Parse(text, "game_data.json", [&](RecordReader& r) { r.Array("levels", levels, &LevelData::ReadFields); });
+//   RecordReader::Parse(text, "game_data.json", [&](RecordReader& r) { r.Array("levels", levels,
+//   &LevelData::ReadFields); });
 class RecordReader {
 public:
     using Fill = std::function<void(RecordReader&)>;
@@ -48,7 +49,8 @@ public:
 
     // An array of records, each read into a fresh T; replaces `records` when the key is there.
     template <class T, class FillRecord>
-    void Array(const std::string& key, std::vector<T>& records, FillRecord fill, Presence presence = Presence::Optional) {
+    void Array(const std::string& key, std::vector<T>& records, FillRecord fill,
+               Presence presence = Presence::Optional) {
         std::vector<T> read;
         const bool present = EnterArray(key, presence, [&](RecordReader& element) {
             read.emplace_back();

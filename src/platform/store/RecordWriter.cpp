@@ -14,9 +14,7 @@ std::string Quoted(const std::string& text) { return json_values::Dump(nlohmann:
 
 std::string Number(int32_t value) { return std::to_string(value); }
 
-std::string Number(float value) {
-    return std::isfinite(value) ? ShortestText(value) : "null";
-}
+std::string Number(float value) { return std::isfinite(value) ? ShortestText(value) : "null"; }
 
 template <class T, class Write>
 std::string List(const std::vector<T>& values, Write write) {

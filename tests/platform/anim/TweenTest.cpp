@@ -71,8 +71,8 @@ TEST_F(TweenTest, TweensWriteBetweenUpdateAndLateUpdate) {
     engine.Frame(FRAME);
     Tween::LocalMove(cam, Vec3(1, 0, 0), 2.0f * FRAME).SetEase(Ease::Linear);
     Frames(2);
-    const std::vector<std::pair<std::string, float>> expected{
-        {"update", 0.0f}, {"late", 0.0f}, {"update", 0.0f}, {"late", 0.5f}, {"update", 0.5f}, {"late", 1.0f}};
+    const std::vector<std::pair<std::string, float>> expected{{"update", 0.0f}, {"late", 0.0f},   {"update", 0.0f},
+                                                              {"late", 0.5f},   {"update", 0.5f}, {"late", 1.0f}};
     EXPECT_EQ(probe->seen, expected);
 }
 

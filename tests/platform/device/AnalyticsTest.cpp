@@ -24,8 +24,8 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     AnalyticsTest() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir = fs::temp_directory_path() /
-                  ("shiftline-analytics-" + std::to_string(::getpid()) + "-" + info->name());
+        dataDir =
+            fs::temp_directory_path() / ("shiftline-analytics-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dataDir);
         eng::Trace::SetListener([this](const std::string& event, const eng::TraceFields& fields) {
             if (event == "analytics") traced.push_back(std::get<std::string>(fields.at(2).second));  // params
@@ -49,8 +49,9 @@ protected:
     eng::DesktopSocialSdk& AddServices(FxTestScene& scene, eng::SocialSdkConfig social = SOCIAL) {
         auto sdk = std::make_unique<eng::DesktopSocialSdk>(dataDir, std::move(social));
         eng::DesktopSocialSdk& ref = *sdk;
-        scene.engine.EmplaceService<eng::DeviceServices>(std::make_unique<eng::DesktopAndroidBridge>(), std::move(sdk),
-                                                         std::make_unique<eng::DesktopAttributionSdk>(dataDir, ATTRIBUTION));
+        scene.engine.EmplaceService<eng::DeviceServices>(
+            std::make_unique<eng::DesktopAndroidBridge>(), std::move(sdk),
+            std::make_unique<eng::DesktopAttributionSdk>(dataDir, ATTRIBUTION));
         return ref;
     }
     static void Start(eng::SocialSdk& sdk, bool& completed) {
@@ -117,7 +118,8 @@ TEST_F(AnalyticsTest, EveryEventIsOneValidJsonLineWithItsNameAndParameters) {
 
     social.LogAppEvent("fb_mobile_level_achieved", std::nullopt, {{"fb_level", "7"}});
     attribution.SendEvent("af_level_achieved", {{"af_level", "7"}});
-    social.LogAppEvent("fb_mobile_tutorial_completion", 2.5f, {{"fb_content_id", "intro \"one\"\n"}, {"fb_success", 1}});
+    social.LogAppEvent("fb_mobile_tutorial_completion", 2.5f,
+                       {{"fb_content_id", "intro \"one\"\n"}, {"fb_success", 1}});
     social.LogPurchase(1.99f, "EUR", {{"fb_num_items", 2}});
     attribution.SendEvent("_level_complete", {{"af_level", "7"}});
 
@@ -127,9 +129,15 @@ TEST_F(AnalyticsTest, EveryEventIsOneValidJsonLineWithItsNameAndParameters) {
         {{"sdk", "social"}, {"name", "activate_app"}, {"params", json::object()}},
         {{"sdk", "social"}, {"name", "fb_mobile_level_achieved"}, {"params", {{"fb_level", "7"}}}},
         {{"sdk", "attribution"}, {"name", "af_level_achieved"}, {"params", {{"af_level", "7"}}}},
-        {{"sdk", "social"}, {"name", "fb_mobile_tutorial_completion"},
-         {"params", {{"fb_content_id", "intro \"one\"\n"}, {"fb_success", 1}}}, {"valueToSum", 2.5}},
-        {{"sdk", "social"}, {"name", "purchase"}, {"params", {{"fb_num_items", 2}}}, {"amount", 1.99}, {"currency", "EUR"}},
+        {{"sdk", "social"},
+         {"name", "fb_mobile_tutorial_completion"},
+         {"params", {{"fb_content_id", "intro \"one\"\n"}, {"fb_success", 1}}},
+         {"valueToSum", 2.5}},
+        {{"sdk", "social"},
+         {"name", "purchase"},
+         {"params", {{"fb_num_items", 2}}},
+         {"amount", 1.99},
+         {"currency", "EUR"}},
         {{"sdk", "attribution"}, {"name", "_level_complete"}, {"params", {{"af_level", "7"}}}},
     };
     for (size_t i = 0; i < lines.size(); ++i) {

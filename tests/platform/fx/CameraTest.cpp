@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/fx/FxTestScene.h"
 #include "platform/fx/Camera.h"
+#include "platform/fx/FxTestScene.h"
 
 using eng::Camera;
 

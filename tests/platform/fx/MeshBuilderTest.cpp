@@ -40,11 +40,25 @@ std::vector<eng::RibbonPoint> Arc() {
 }
 
 const MeshCase CASES[] = {
-    {"box", [] { return MeshBuilder::Box(Vec3(2, 1, 4), Vec3(0, 0.5f, 0)); }, true, {0, 0.5f, 0}, {-1, 0, -2}, {1, 1, 2}},
-    {"cylinder", [] { return MeshBuilder::Cylinder(0.35f, 0.25f, 16); }, true, {0, 0, 0}, {-0.125f, -0.35f, -0.35f},
+    {"box",
+     [] { return MeshBuilder::Box(Vec3(2, 1, 4), Vec3(0, 0.5f, 0)); },
+     true,
+     {0, 0.5f, 0},
+     {-1, 0, -2},
+     {1, 1, 2}},
+    {"cylinder",
+     [] { return MeshBuilder::Cylinder(0.35f, 0.25f, 16); },
+     true,
+     {0, 0, 0},
+     {-0.125f, -0.35f, -0.35f},
      {0.125f, 0.35f, 0.35f}},
     {"plane", [] { return MeshBuilder::Plane(Vec2(4, 6), 3); }, false, {0, 0, 0}, {-2, 0, -3}, {2, 0, 3}},
-    {"wedge", [] { return MeshBuilder::Wedge(Vec3(6, 2, 10)); }, true, {0, 2.0f / 3.0f, 5.0f / 3.0f}, {-3, 0, -5}, {3, 2, 5}},
+    {"wedge",
+     [] { return MeshBuilder::Wedge(Vec3(6, 2, 10)); },
+     true,
+     {0, 2.0f / 3.0f, 5.0f / 3.0f},
+     {-3, 0, -5},
+     {3, 2, 5}},
 };
 
 }  // namespace
@@ -67,7 +81,8 @@ TEST(MeshBuilder, TrianglesFaceTheirNormalsAndSolidsFaceOutwards) {
             ASSERT_LT(std::max({a, b, d}), mesh.positions.size());
             const Vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[d] - mesh.positions[a]);
             if (glm::length(face) < 1e-7f) continue;
-            EXPECT_GT(glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[d]), 0.0f) << "triangle " << i / 3;
+            EXPECT_GT(glm::dot(face, mesh.normals[a] + mesh.normals[b] + mesh.normals[d]), 0.0f)
+                << "triangle " << i / 3;
             const Vec3 middle = (mesh.positions[a] + mesh.positions[b] + mesh.positions[d]) / 3.0f;
             if (c.closed) {
                 EXPECT_GT(glm::dot(face, middle - c.inside), 0.0f) << "triangle " << i / 3;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/fx/FxTestScene.h"
 #include "platform/core/Random.h"
+#include "platform/fx/FxTestScene.h"
 #include "platform/fx/ParticleSystem.h"
 
 using eng::ParticleSystem;

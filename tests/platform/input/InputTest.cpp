@@ -40,8 +40,13 @@ TEST(Input, TouchPhasesFollowTheFingers) {
     s.script.TouchEnd(s.After(5), 4, Vec2(13.0f, 10.0f));
     s.script.TouchCancel(s.After(6), 1);
     const std::vector<std::string> expected = {
-        "4:began", "4:stationary", "4:moved 1:began", "4:stationary 1:stationary", "4:ended 1:stationary",
-        "1:cancelled", "",
+        "4:began",
+        "4:stationary",
+        "4:moved 1:began",
+        "4:stationary 1:stationary",
+        "4:ended 1:stationary",
+        "1:cancelled",
+        "",
     };
     for (const std::string& frame : expected) {
         s.Frame();

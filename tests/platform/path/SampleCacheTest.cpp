@@ -31,8 +31,7 @@ float WalkEveryChord(const eng::SampledPath& sampled, const Vec3& point) {
     for (size_t i = 0; i + 1 < s.size(); ++i) {
         const Vec3 chord = s[i + 1].position - s[i].position;
         const float chord2 = glm::dot(chord, chord);
-        const float t =
-            chord2 > 0.0f ? std::clamp(glm::dot(point - s[i].position, chord) / chord2, 0.0f, 1.0f) : 0.0f;
+        const float t = chord2 > 0.0f ? std::clamp(glm::dot(point - s[i].position, chord) / chord2, 0.0f, 1.0f) : 0.0f;
         const Vec3 offset = point - (s[i].position + chord * t);
         if (glm::dot(offset, offset) < best) {
             best = glm::dot(offset, offset);

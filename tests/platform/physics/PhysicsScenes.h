@@ -37,8 +37,8 @@ public:
 };
 
 void BuildStrip(eng::Scene& scene);
-eng::BoxCollider* AddBox(eng::Scene& scene, const std::string& name, const eng::Vec3& position,
-                         const eng::Vec3& size, bool trigger = false);
+eng::BoxCollider* AddBox(eng::Scene& scene, const std::string& name, const eng::Vec3& position, const eng::Vec3& size,
+                         bool trigger = false);
 // "Carrier" at the start line with "Car" below it, settled height, TorqueDriver and TriggerLog.
 eng::GameObject* AddCar(eng::Scene& scene, const eng::CarPhysicsSettings& settings = {});
 

@@ -13,10 +13,10 @@ struct ScaleCase {
 
 TEST(Canvas, KeepsTheReferenceRectangleOnEveryScreen) {
     const ScaleCase cases[] = {
-        {{1080.0f, 1920.0f}, 1.0f, {1080.0f, 1920.0f}},      // the reference phone
-        {{1080.0f, 2340.0f}, 1.0f, {1080.0f, 2340.0f}},      // taller phone: match the width
-        {{720.0f, 1280.0f}, 2.0f / 3.0f, {1080.0f, 1920.0f}},  // smaller 9:16 phone
-        {{1536.0f, 2048.0f}, 16.0f / 15.0f, {1440.0f, 1920.0f}},  // tablet: match the height
+        {{1080.0f, 1920.0f}, 1.0f, {1080.0f, 1920.0f}},            // the reference phone
+        {{1080.0f, 2340.0f}, 1.0f, {1080.0f, 2340.0f}},            // taller phone: match the width
+        {{720.0f, 1280.0f}, 2.0f / 3.0f, {1080.0f, 1920.0f}},      // smaller 9:16 phone
+        {{1536.0f, 2048.0f}, 16.0f / 15.0f, {1440.0f, 1920.0f}},   // tablet: match the height
         {{1280.0f, 720.0f}, 0.375f, {1280.0f / 0.375f, 1920.0f}},  // desktop window
     };
     UiTestScene s;

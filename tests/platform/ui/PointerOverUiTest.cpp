@@ -105,8 +105,13 @@ TEST(CanvasGroup, CanLetThePointerThrough) {
 
 TEST(Image, FillAmountStaysBetweenZeroAndOne) {
     const std::pair<float, float> cases[] = {
-        {-0.5f, 0.0f}, {0.0f, 0.0f}, {0.3f, 0.3f}, {1.0f, 1.0f}, {1.7f, 1.0f},
-        {std::numeric_limits<float>::quiet_NaN(), 0.0f}, {std::numeric_limits<float>::infinity(), 1.0f},
+        {-0.5f, 0.0f},
+        {0.0f, 0.0f},
+        {0.3f, 0.3f},
+        {1.0f, 1.0f},
+        {1.7f, 1.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {std::numeric_limits<float>::infinity(), 1.0f},
     };
     UiTestScene s;
     Image* heat = s.AddImage(s.Root(), "heat", RectLayout{})->GetComponent<Image>();
