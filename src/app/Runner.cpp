@@ -247,7 +247,8 @@ bool GameRun::OpenReplay() {
     }
     const eng::Replay& replay = playback_->Recorded();
     if (replay.program != ProgramVersion())
-        eng::Log("The replay " + options_.replay + " was recorded by " + replay.program + ", this is " + ProgramVersion());
+        eng::Log("The replay " + options_.replay + " was recorded by " + replay.program + ", this is " +
+                 ProgramVersion());
     eng::Random::Seed(replay.seed);
     return true;
 }

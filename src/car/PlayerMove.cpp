@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "camera/CameraManage.h"
 #include "car/PathFollower.h"
 #include "car/Player.h"
 #include "car/Wheel.h"
-#include "camera/CameraManage.h"
 #include "data/CarRankData.h"
 #include "flow/G.h"
 #include "flow/Reach.h"

@@ -18,26 +18,26 @@ class Wheel;
 // its wheels and riding its carrier's path. Speeds are km/h, velocities m/s.
 class PlayerMove : public eng::Component {
 public:
-    static constexpr float OVERHEAT_LIMIT = 6.0f;       // gauge value past which the engine blows
-    static constexpr float OVERHEAT_MARGIN = 1.0f;      // km/h over the window before heating
-    static constexpr float START_MOVE_FORCE = 20.0f;    // drive multiplier of the run-out
-    static constexpr double GAME_END_DELAY = 3.0;       // s from the blow-up to the fail panel
-    static constexpr float NITRO_BOOST_MIN = 10.0f;     // m/s of path speed per nitro charge
+    static constexpr float OVERHEAT_LIMIT = 6.0f;     // gauge value past which the engine blows
+    static constexpr float OVERHEAT_MARGIN = 1.0f;    // km/h over the window before heating
+    static constexpr float START_MOVE_FORCE = 20.0f;  // drive multiplier of the run-out
+    static constexpr double GAME_END_DELAY = 3.0;     // s from the blow-up to the fail panel
+    static constexpr float NITRO_BOOST_MIN = 10.0f;   // m/s of path speed per nitro charge
     static constexpr float NITRO_BOOST_MAX = 13.0f;
 
-    eng::Ref<eng::GameObject> player;                   // own object (Start)
+    eng::Ref<eng::GameObject> player;  // own object (Start)
     CarCurGrade carCurGrade = CarCurGrade::Grade_0;
-    eng::Ref<eng::RigidBody> rg;                        // own rigid body (Start)
+    eng::Ref<eng::RigidBody> rg;  // own rigid body (Start)
     eng::Ref<Wheel> wheelFLCollider;
     eng::Ref<Wheel> wheelFRCollider;
     eng::Ref<Wheel> wheelBLCollider;
     eng::Ref<Wheel> wheelBRCollider;
-    float force = 0.0f;                                 // drive multiplier: N·m of torque per factor
-    float aimAcceleration = 0.0f;                       // factor of the current band
-    float overheated = 0.0f;                            // overheat gauge, 0 to OVERHEAT_LIMIT
-    float speedCurve = eng::KMH_PER_MS;           // m/s to km/h
-    int nitrogenNum = 0;                                // nitro charges, 0 to GradeCount
-    float speed = 0.0f;                                 // km/h at the last physics step
+    float force = 0.0f;                  // drive multiplier: N·m of torque per factor
+    float aimAcceleration = 0.0f;        // factor of the current band
+    float overheated = 0.0f;             // overheat gauge, 0 to OVERHEAT_LIMIT
+    float speedCurve = eng::KMH_PER_MS;  // m/s to km/h
+    int nitrogenNum = 0;                 // nitro charges, 0 to GradeCount
+    float speed = 0.0f;                  // km/h at the last physics step
 
     float Speed() const { return speed; }
     // The speed the HUD's readout showed at its last frame, km/h.
@@ -92,5 +92,5 @@ private:
     float shownSpeed_ = 0.0f;
     bool onPath_ = false;        // handed over to the carrier's path (StopMove) and not yet back
     float takeOffSpeed_ = 0.0f;  // the readout at the moment the car left its wheels
-    bool speedLost_ = false;  // the race was lost to a speed that is not a number
+    bool speedLost_ = false;     // the race was lost to a speed that is not a number
 };

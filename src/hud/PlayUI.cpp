@@ -101,7 +101,8 @@ void PlayUI::ShowTrafficLightsPanel() {
 }
 
 void PlayUI::SetSpeedText(float value, float travelling) {
-    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel")) panel->SetSpeedText(value, travelling);
+    if (auto* panel = FindPanel<GearGradePanel>(gearGradePanel, "gearGradePanel"))
+        panel->SetSpeedText(value, travelling);
 }
 
 void PlayUI::SetOverHeater(float value, bool isShow) {
@@ -161,8 +162,8 @@ void PlayUI::ShowTimeslip(bool won) {
     if (!meter || !flow) return;
     const TimeslipFigures& figures = meter->Figures(won);
     const int level = flow->CurrentLevelData().id;
-    const LevelBests bests = won ? PersonalBests::Offer(level, figures.raceSeconds, figures.stripSeconds)
-                                 : PersonalBests::Read(level);
+    const LevelBests bests =
+        won ? PersonalBests::Offer(level, figures.raceSeconds, figures.stripSeconds) : PersonalBests::Read(level);
     eng::TraceFields fields{{"level", eng::TraceInt(level)}, {"car", eng::TraceInt(flow->carDate.id)}};
     for (auto& field : figures.Fields()) fields.push_back(std::move(field));
     fields.emplace_back("new_best_race", eng::TraceBool(bests.newRace));

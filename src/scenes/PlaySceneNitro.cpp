@@ -32,26 +32,30 @@ constexpr float RING_GROWTH = 2.2f;
 // The ring plays once when a copy is switched on and stays, clear, where it ended.
 void AddRingAnimation(eng::GameObject& ring) {
     auto* anim = ring.AddComponent<eng::Animator>();
-    anim->AddClip({"fire", false, "",
-                   {{"", eng::AnimatedProperty::LocalScale, {{0.0f, Vec3(0.6f)}, {RING_SECONDS, Vec3(RING_GROWTH)}}},
-                    {"", eng::AnimatedProperty::Color, {{0.0f, Vec4(1.0f)}, {RING_SECONDS, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}}}}});
+    anim->AddClip(
+        {"fire",
+         false,
+         "",
+         {{"", eng::AnimatedProperty::LocalScale, {{0.0f, Vec3(0.6f)}, {RING_SECONDS, Vec3(RING_GROWTH)}}},
+          {"", eng::AnimatedProperty::Color, {{0.0f, Vec4(1.0f)}, {RING_SECONDS, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}}}}});
     anim->SetDefaultClip("fire");
 }
 
 void Tally(eng::Scene& scene, eng::GameObject& panel, NitrogenPanel& nitro) {
-    nitro.speedText = hud::AddText(scene, "SpeedText", &panel, hud::TopCenter({0, -250}, {640, 180}), "0", 150, TALLY_COLOUR);
+    nitro.speedText =
+        hud::AddText(scene, "SpeedText", &panel, hud::TopCenter({0, -250}, {640, 180}), "0", 150, TALLY_COLOUR);
     hud::AddText(scene, "SpeedUnit", &panel, hud::TopCenter({0, -390}, {300, 70}), "km/h", 50, CAPTION_COLOUR);
 }
 
 void Goods(eng::Scene& scene, eng::GameObject& panel, NitrogenPanel& nitro) {
-    eng::Image* goods = hud::AddImage(scene, "NitrogenGoodsPanel", &panel, hud::BottomCenter({0, 560}, {860, 190}), "panel",
-                                      GOODS_COLOUR);
+    eng::Image* goods = hud::AddImage(scene, "NitrogenGoodsPanel", &panel, hud::BottomCenter({0, 560}, {860, 190}),
+                                      "panel", GOODS_COLOUR);
     nitro.nitrogenGoodsPanel = &goods->Owner();
     eng::GameObject* row = hud::Element(scene, "NitrogenParent", &goods->Owner(), hud::Stretch());
     row->AddComponent<NitrogenIconRow>()->spacing = ICON_SPACING;
     nitro.nitrogenParent = row;
-    eng::Image* icon = hud::AddImage(scene, "NitrogenIcon", &goods->Owner(), hud::Centered({0, 0}, {ICON_SIZE, ICON_SIZE}),
-                                     CHARGED);
+    eng::Image* icon =
+        hud::AddImage(scene, "NitrogenIcon", &goods->Owner(), hud::Centered({0, 0}, {ICON_SIZE, ICON_SIZE}), CHARGED);
     icon->Owner().SetActive(false);
     nitro.nitrogenPrefab = &icon->Owner();
 }

@@ -129,8 +129,8 @@ TEST(StuntRace, PerfectPlayerJumpsFiresEveryChargeAndWins) {
 std::vector<eng::Vec3> WheelsUnderTheBody(const StripRace& race, const eng::GameObject& pivot) {
     const PlayerMove& move = *race.Move();
     std::vector<eng::Vec3> placed;
-    for (const Wheel* wheel :
-         {move.wheelFLCollider.get(), move.wheelFRCollider.get(), move.wheelBLCollider.get(), move.wheelBRCollider.get()})
+    for (const Wheel* wheel : {move.wheelFLCollider.get(), move.wheelFRCollider.get(), move.wheelBLCollider.get(),
+                               move.wheelBRCollider.get()})
         placed.push_back(eng::Vec3(glm::inverse(pivot.LocalToWorld()) * eng::Vec4(wheel->wheel->Position(), 1.0f)));
     return placed;
 }
@@ -264,7 +264,8 @@ std::vector<double> Times(const e2e::GameRun& run, const std::string& kind, cons
 TEST(StuntRace, PerfectAutoplayWinsThreeRacesInARowAndEndsAtLevelFour) {
     e2e::GameHarness game;
     ConfigureSdks(game);
-    const e2e::GameRun run = game.RunBinary({"--autoplay", "perfect", "--races", "3", "--max-seconds", "400", "--quiet"});
+    const e2e::GameRun run =
+        game.RunBinary({"--autoplay", "perfect", "--races", "3", "--max-seconds", "400", "--quiet"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     ASSERT_TRUE(run.summary) << run.out;
     EXPECT_EQ(run.summary->value("races", -1), 3);
@@ -282,7 +283,8 @@ TEST(StuntRace, PerfectAutoplayWinsThreeRacesInARowAndEndsAtLevelFour) {
 
 TEST(StuntRace, DoubleAutoplayTakesTheDoubleReward) {
     e2e::GameHarness game;
-    const e2e::GameRun run = game.RunBinary({"--autoplay", "double", "--races", "1", "--max-seconds", "200", "--quiet"});
+    const e2e::GameRun run =
+        game.RunBinary({"--autoplay", "double", "--races", "1", "--max-seconds", "200", "--quiet"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     ASSERT_TRUE(run.summary) << run.out;
     EXPECT_EQ(run.summary->value("wins", -1), 1);

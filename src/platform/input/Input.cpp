@@ -117,7 +117,8 @@ Touch* Input::ActiveTouch(int fingerId) {
 }
 
 const Touch* Input::FindTouch(int fingerId) const {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 

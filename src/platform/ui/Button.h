@@ -60,8 +60,8 @@ private:
 template <class T>
 void Button::Bind(T* target, std::function<void(T&)> call) {
     static_assert(std::is_base_of_v<Lifetime, T>, "a handler's target is a component or an object");
-    listeners_.push_back(Listener{Ref<Lifetime>(target), true,
-                                  [call = std::move(call)](Lifetime* t) { call(*static_cast<T*>(t)); }});
+    listeners_.push_back(
+        Listener{Ref<Lifetime>(target), true, [call = std::move(call)](Lifetime* t) { call(*static_cast<T*>(t)); }});
 }
 
 template <class T>

@@ -46,9 +46,9 @@ TEST(Button, ClicksOnAPressAndReleaseOverTheSameButton) {
     };
     const Case cases[] = {
         {"mouse tap", {}, [](ScriptedInputSource& s, double t) { s.Tap(t, START); }, 1},
-        {"mouse held, then released", {},
-         [](ScriptedInputSource& s, double t) { s.Hold(t, START, 0.5); }, 1},
-        {"press, slide off and back, release", {},
+        {"mouse held, then released", {}, [](ScriptedInputSource& s, double t) { s.Hold(t, START, 0.5); }, 1},
+        {"press, slide off and back, release",
+         {},
          [](ScriptedInputSource& s, double t) {
              s.Press(t, START);
              s.Move(t + 0.1, GAME_AREA);
@@ -56,25 +56,29 @@ TEST(Button, ClicksOnAPressAndReleaseOverTheSameButton) {
              s.Release(t + 0.3, START);
          },
          1},
-        {"press on it, release on another button", {},
+        {"press on it, release on another button",
+         {},
          [](ScriptedInputSource& s, double t) {
              s.Press(t, START);
              s.Release(t + 0.1, OTHER);
          },
          0},
-        {"press elsewhere, release on it", {},
+        {"press elsewhere, release on it",
+         {},
          [](ScriptedInputSource& s, double t) {
              s.Press(t, GAME_AREA);
              s.Release(t + 0.1, START);
          },
          0},
-        {"touch tap", {},
+        {"touch tap",
+         {},
          [](ScriptedInputSource& s, double t) {
              s.TouchBegin(t, 0, START);
              s.TouchEnd(t + 0.1, 0, START);
          },
          1},
-        {"cancelled touch", {},
+        {"cancelled touch",
+         {},
          [](ScriptedInputSource& s, double t) {
              s.TouchBegin(t, 0, START);
              s.TouchCancel(t + 0.1, 0);
@@ -85,7 +89,8 @@ TEST(Button, ClicksOnAPressAndReleaseOverTheSameButton) {
         {"in a group that is not interactable",
          [](TwoButtons& b) { b.Root().AddComponent<CanvasGroup>()->interactable = false; },
          [](ScriptedInputSource& s, double t) { s.Tap(t, START); }, 0},
-        {"covered by a later image", [](TwoButtons& b) { b.AddImage(b.Root(), "cover", UiTestScene::At(Vec2(200.0f, 200.0f))); },
+        {"covered by a later image",
+         [](TwoButtons& b) { b.AddImage(b.Root(), "cover", UiTestScene::At(Vec2(200.0f, 200.0f))); },
          [](ScriptedInputSource& s, double t) { s.Tap(t, START); }, 0},
         {"pressed through its own child image",
          [](TwoButtons& b) { b.AddImage(b.start->Owner(), "icon", RectLayout{}); },
