@@ -135,4 +135,41 @@ TEST(NumberText, EveryWrittenFloatReadsBackExactly) {
     }
 }
 
+struct DecimalCase {
+    float value;
+    double decimal;
+};
+
+// What a kept replay's ghost holds for these floats: the fewest of 6 to 8 digits that read back.
+TEST(NumberText, ShortDecimalIsTheFirstOfSixToEightDigitsThatReadsBack) {
+    const std::vector<DecimalCase> cases = {
+        {0.566f, 0.566},
+        {1.0f, 1.0},
+        {-2.5f, -2.5},
+        {0.1f, 0.1},
+        {3.14159274f, 3.1415927},
+        {16777217.0f, 16777216.0},
+        {1.00000012f, 1.0000001},
+        {1e-45f, 1.4013e-45},
+        {123456.789f, 123456.79},
+        {0.0f, 0.0},
+    };
+    for (const DecimalCase& c : cases) {
+        EXPECT_EQ(eng::ShortDecimal(c.value), c.decimal) << c.value;
+        EXPECT_EQ(eng::number_text::ShortDecimalFromPrintf(c.value), c.decimal) << c.value;
+    }
+    EXPECT_TRUE(std::signbit(eng::ShortDecimal(-0.0f)));
+    EXPECT_EQ(eng::ShortDecimal(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(eng::ShortDecimal(std::numeric_limits<float>::quiet_NaN())));
+}
+
+TEST(NumberText, ShortDecimalIsThePrintfOneOnEveryFloat) {
+    for (const float value : SampleFloats()) {
+        if (std::isnan(value)) continue;
+        const double ours = eng::ShortDecimal(value);
+        const double printf = eng::number_text::ShortDecimalFromPrintf(value);
+        ASSERT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(printf)) << std::bit_cast<uint32_t>(value);
+    }
+}
+
 }  // namespace

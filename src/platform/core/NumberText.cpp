@@ -144,6 +144,15 @@ std::optional<double> ParseNumberWithStrtod(std::string_view text) {
     return value;
 }
 
+double ShortDecimalFromPrintf(float value) {
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
+    }
+    return value;
+}
+
 }  // namespace number_text
 
 #ifdef SHIFTLINE_FLOAT_CHARCONV
@@ -161,9 +170,29 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+// The same texts as printf's (the library's conversions with a precision are defined as
+// printf's), at a fraction of its cost: a race's ghost is some ten thousand floats.
+double ShortDecimal(float value) {
+    char text[32];
+    for (int digits = 6; digits < 9; ++digits) {
+        const char* end =
+            std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, digits).ptr;
+        float back = 0.0f;
+        std::from_chars(text, end, back);
+        if (back == value) {
+            double decimal = 0.0;
+            std::from_chars(text, end, decimal);
+            return decimal;
+        }
+    }
+    return value;
+}
+
 #else
 
 std::string ShortestText(float value) { return number_text::ShortestTextFromPrintf(value); }
+
+double ShortDecimal(float value) { return number_text::ShortDecimalFromPrintf(value); }
 
 std::optional<double> ParseNumber(std::string_view text) { return number_text::ParseNumberWithStrtod(text); }
 

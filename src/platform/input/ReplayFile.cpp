@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -8,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/NumberText.h"
 #include "platform/input/Replay.h"
 
 namespace eng {
@@ -202,22 +201,11 @@ std::string Hex(uint64_t hash) {
     return out.str();
 }
 
-// The float as the double of its shortest decimal text, so the file says 0.566 rather than
-// 0.5660000443458557 and reads back as the same float.
-double Shortest(float value) {
-    char text[32];
-    for (int digits = 6; digits < 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
-    }
-    return value;
-}
-
 ojson RaceJson(const ReplayRace& race) {
     ojson ghost = ojson::array();
     for (const std::vector<float>& pose : race.ghost) {
         ojson numbers = ojson::array();
-        for (const float value : pose) numbers.push_back(Shortest(value));
+        for (const float value : pose) numbers.push_back(ShortDecimal(value));
         ghost.push_back(std::move(numbers));
     }
     return {{"level", race.level},   {"car", race.car},           {"frame", race.frame},      {"pose", race.pose},
