@@ -70,17 +70,53 @@ private:
     const std::vector<float>& rolls_;
 };
 
-// Arc length against the chain parameter, measured on a fine walk.
-std::vector<ArcPoint> MeasureArc(const Chain& chain) {
-    std::vector<ArcPoint> arc{{0.0, 0.0}};
-    Vec3 previous = chain.Segment(0).p0;
-    for (size_t s = 0; s < chain.SegmentCount(); ++s) {
-        const float estimate = chain.Segment(s).ControlLength() / FINE_STEP;
-        const int steps = std::clamp(static_cast<int>(std::ceil(estimate)), MIN_FINE_STEPS, MAX_FINE_STEPS);
+int FineSteps(const CubicBezier& segment) {
+    const float estimate = segment.ControlLength() / FINE_STEP;
+    return std::clamp(static_cast<int>(std::ceil(estimate)), MIN_FINE_STEPS, MAX_FINE_STEPS);
+}
+
+// The points of one segment's fine walk, from its step 1 to its end, as CubicBezier::Point
+// makes them: the same products and sums in the same order, so the same bits, but over plain
+// arrays that the compiler works through several steps at a time.
+struct FineWalk {
+    std::vector<float> x, y, z;
+
+    void Walk(const CubicBezier& c, int steps) {
+        x.resize(static_cast<size_t>(steps));
+        y.resize(x.size());
+        z.resize(x.size());
         for (int k = 1; k <= steps; ++k) {
-            const double u = static_cast<double>(s) + static_cast<double>(k) / steps;
-            const Vec3 p = chain.Segment(s).Point(static_cast<float>(k) / static_cast<float>(steps));
-            arc.push_back({arc.back().distance + glm::length(p - previous), u});
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            const float u = 1.0f - t;
+            const float w0 = u * u * u;
+            const float w1 = 3.0f * u * u * t;
+            const float w2 = 3.0f * u * t * t;
+            const float w3 = t * t * t;
+            const auto i = static_cast<size_t>(k - 1);
+            x[i] = c.p0.x * w0 + c.p1.x * w1 + c.p2.x * w2 + c.p3.x * w3;
+            y[i] = c.p0.y * w0 + c.p1.y * w1 + c.p2.y * w2 + c.p3.y * w3;
+            z[i] = c.p0.z * w0 + c.p1.z * w1 + c.p2.z * w2 + c.p3.z * w3;
+        }
+    }
+};
+
+// Arc length against the chain parameter, measured on a fine walk (glm::length of each step,
+// summed in double).
+std::vector<ArcPoint> MeasureArc(const Chain& chain) {
+    std::vector<int> steps(chain.SegmentCount());
+    size_t total = 1;
+    for (size_t s = 0; s < steps.size(); ++s) total += static_cast<size_t>(steps[s] = FineSteps(chain.Segment(s)));
+    std::vector<ArcPoint> arc(total, ArcPoint{0.0, 0.0});
+    FineWalk walk;
+    Vec3 previous = chain.Segment(0).p0;
+    size_t at = 0;
+    for (size_t s = 0; s < steps.size(); ++s) {
+        walk.Walk(chain.Segment(s), steps[s]);
+        for (int k = 1; k <= steps[s]; ++k, ++at) {
+            const auto i = static_cast<size_t>(k - 1);
+            const Vec3 p(walk.x[i], walk.y[i], walk.z[i]);
+            const double u = static_cast<double>(s) + static_cast<double>(k) / steps[s];
+            arc[at + 1] = {arc[at].distance + glm::length(p - previous), u};
             previous = p;
         }
     }
