@@ -1,13 +1,13 @@
 #include "platform/audio/SdlMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 
 namespace eng {
@@ -20,13 +20,19 @@ constexpr size_t LEAD_STEP = 512;  // added to the lead after each shortfall
 }  // namespace
 
 SdlMixerBackend::SdlMixerBackend() {
+    std::string problem;
+    mix_ = LoadMixerLibrary(problem);
+    if (!mix_) {
+        Log("audio: no sound mixer (" + problem + "), playing silent");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
         return;
     }
     // The rate may be the device's own; the format and the two channels SDL converts if need be.
-    if (Mix_OpenAudioDevice(WANTED_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+    if (mix_->openAudioDevice(WANTED_RATE, AUDIO_S16SYS, DEVICE_CHANNELS, DEVICE_CHUNK, nullptr,
+                              SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
         Log(std::string("audio: the sound device did not open (") + Mix_GetError() + "), playing silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -34,17 +40,17 @@ SdlMixerBackend::SdlMixerBackend() {
     int rate = WANTED_RATE;
     Uint16 format = AUDIO_S16SYS;
     int channels = DEVICE_CHANNELS;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix_->querySpec(&rate, &format, &channels);
     mixer_ = std::make_unique<Mixer>(rate);
     ring_ = std::make_unique<AudioRing>(RING_FRAMES);
     open_ = true;
-    Mix_HookMusic(&SdlMixerBackend::Feed, this);
+    mix_->hookMusic(&SdlMixerBackend::Feed, this);
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
     if (!open_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_CloseAudio();
+    mix_->hookMusic(nullptr, nullptr);
+    mix_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

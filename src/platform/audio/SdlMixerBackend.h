@@ -10,13 +10,15 @@
 
 namespace eng {
 
-// The sound device through SDL_mixer. The engine's mixer runs on the game's thread once a
-// frame and keeps the device a little ahead (the lead); SDL_mixer's music hook, in SDL's
-// audio callback, only copies the finished frames out of a ring. So there is no lock, no
-// thread of our own, and the web build (where the callback runs on the page's thread) works
-// the same way. A late frame that lets the ring run dry is heard as a gap, and the lead grows.
-// Open it in window mode only; SDL_AUDIODRIVER=dummy gives a device that plays into nothing
-// in real time.
+struct MixerLibrary;
+
+// The sound device through SDL_mixer, loaded when the first device opens. The engine's mixer
+// runs on the game's thread once a frame and keeps the device a little ahead (the lead);
+// SDL_mixer's music hook, in SDL's audio callback, only copies the finished frames out of a
+// ring. So there is no lock, no thread of our own, and the web build (where the callback runs
+// on the page's thread) works the same way. A late frame that lets the ring run dry is heard as
+// a gap, and the lead grows. Open it in window mode only; SDL_AUDIODRIVER=dummy gives a device
+// that plays into nothing in real time.
 class SdlMixerBackend : public AudioBackend {
 public:
     static constexpr size_t FIRST_LEAD = 2048;  // frames mixed ahead of the device at the start
@@ -42,6 +44,7 @@ private:
     static void Feed(void* self, uint8_t* stream, int bytes);
     void FeedDevice(int16_t* out, size_t frames);
 
+    const MixerLibrary* mix_ = nullptr;
     bool open_ = false;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<AudioRing> ring_;

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/MixerLibrary.h"
+
 namespace eng {
 namespace {
 
@@ -15,6 +17,13 @@ std::string Dotted(int major, int minor, int patch) {
 }
 
 std::string Dotted(const SDL_version& version) { return Dotted(version.major, version.minor, version.patch); }
+
+// The mixer library this run would play through; nothing when it cannot be loaded.
+std::string MixerRunning() {
+    std::string problem;
+    const MixerLibrary* mixer = LoadMixerLibrary(problem);
+    return mixer ? Dotted(*mixer->linkedVersion()) : "";
+}
 
 // Bullet counts its versions as major * 100 + minor.
 std::string BulletVersion(int number) { return std::to_string(number / 100) + "." + std::to_string(number % 100); }
@@ -72,7 +81,7 @@ BuildInfo ThisBuild() {
     info.build = SHIFTLINE_BUILD_TYPE;
     info.libraries = {
         {"SDL2", Dotted(sdlBuilt), Dotted(sdlRunning)},
-        {"SDL2_mixer", Dotted(mixerBuilt), Dotted(*Mix_Linked_Version())},
+        {"SDL2_mixer", Dotted(mixerBuilt), MixerRunning()},
         {"Bullet", BulletVersion(BT_BULLET_VERSION), BulletVersion(btGetVersion())},
         {"glm",
          Dotted(GLM_VERSION_MAJOR, GLM_VERSION_MINOR, GLM_VERSION_PATCH) + "." + std::to_string(GLM_VERSION_REVISION),
