@@ -41,7 +41,7 @@ void Player::Update() {
 }
 
 void Player::ShowRevDust() {
-    const auto* move = GetComponent<PlayerMove>();
+    const PlayerMove* move = move_.Get(Owner());
     if (Reach::InPhase(GamePhase::Start) && move && move->carCurGrade != CarCurGrade::Grade_0) ShowWheelDust();
 }
 
@@ -54,7 +54,7 @@ void Player::CheckSideCamera() {
 
 // Dust and wind stand still up to walking pace and then grow steeply with the car's speed.
 float Player::ParticleSpeedFromCar() const {
-    const auto* move = GetComponent<PlayerMove>();
+    const PlayerMove* move = move_.Get(Owner());
     const float x = std::max(0.0f, (move ? move->speed : 0.0f) - PARTICLE_SPEED_FROM);
     return std::trunc(std::pow(x, PARTICLE_SPEED_POWER));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/math/Math.h"
 
 namespace eng {
@@ -7,6 +8,7 @@ class BezierPath;
 class ParticleSystem;
 }  // namespace eng
 class PathFollower;
+class PlayerMove;
 
 // The player's car controller: keeps the car's tail, dust, wind, light, hood, confetti and
 // explosion effects in step with the race, and starts the side camera as the car nears the
@@ -82,4 +84,6 @@ private:
     void CheckSideCamera();
     void SetDustStorm();
     float ParticleSpeedFromCar() const;
+
+    eng::KeptComponent<PlayerMove> move_;  // asked for several times a frame
 };

@@ -89,7 +89,7 @@ void PlayerMove::Update() {
 }
 
 float PlayerMove::TravelSpeed() const {
-    const auto* car = GetComponent<Player>();
+    const Player* car = car_.Get(Owner());
     const PathFollower* carrier = car ? car->pathFollower.get() : nullptr;
     if (!carrier || !carrier->pathCreator) return speed;
     if (onPath_ && Reach::InPhase(GamePhase::Play)) return takeOffSpeed_;

@@ -2,6 +2,7 @@
 #include "car/CarCurGrade.h"
 #include "platform/anim/TweenHandle.h"
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/math/Math.h"
 
 namespace eng {
@@ -10,6 +11,7 @@ class RigidBody;
 }  // namespace eng
 struct CarRankData;
 class Wheel;
+class Player;
 
 // The gear and speed model of the player's car: turns the engaged gear into drive on the four
 // wheels from the gear's speed bands, cuts the drive at the gear's top speed, heats the engine
@@ -93,4 +95,6 @@ private:
     bool onPath_ = false;        // handed over to the carrier's path (StopMove) and not yet back
     float takeOffSpeed_ = 0.0f;  // the readout at the moment the car left its wheels
     bool speedLost_ = false;     // the race was lost to a speed that is not a number
+
+    eng::KeptComponent<Player> car_;  // asked for several times a frame
 };

@@ -37,11 +37,19 @@ void ThumbReach::OnEnable() { Follow(false); }
 
 void ThumbReach::LateUpdate() { Follow(false); }
 
+// The canvas the control is on, looked up through the parents' components only when it has
+// none or has left it: this runs every frame, and walking up the parents is cheap.
+const eng::Canvas* ThumbReach::FindCanvas() {
+    if (!canvas_ || canvas_->IsDestroyPending() || !canvas_->Owner().IsSelfOrAncestorOf(Owner()))
+        canvas_ = GetComponentInParent<eng::Canvas>();
+    return canvas_.get();
+}
+
 // Laid out again only when the screen or the hand has changed: a turned phone, a resized
 // window, the switch pressed.
 void ThumbReach::Follow(bool force) {
-    auto* rect = GetComponent<eng::RectTransform>();
-    const auto* canvas = GetComponentInParent<eng::Canvas>();
+    eng::RectTransform* rect = rect_.Get(Owner());
+    const eng::Canvas* canvas = FindCanvas();
     if (!rect || !canvas) return;
     const eng::Vec2 screen = canvas->ScreenSize();
     const bool left = AccessOptions::LeftHanded();

@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
 
 namespace eng {
@@ -44,8 +46,11 @@ public:
 
 private:
     void Follow(bool force);
+    const eng::Canvas* FindCanvas();
 
     eng::RectLayout upright_;
     eng::Vec2 laidOutFor_{0.0f};  // the screen size the control was last laid out for
     bool laidOutLeft_ = false;    // and whether for the left hand
+    eng::KeptComponent<eng::RectTransform> rect_;
+    eng::Ref<eng::Canvas> canvas_;
 };

@@ -104,7 +104,7 @@ std::string Fixed(float value, const std::string& digits, int leadExponent) {
         std::snprintf(exact, sizeof exact, "%.0f", static_cast<double>(value));
         return exact;
     }
-    const auto point = static_cast<size_t>(leadExponent + 1);
+    const size_t point = static_cast<size_t>(leadExponent) + 1;
     std::string text = digits.substr(0, point);
     text += '.';
     return text.append(digits, point);

@@ -8,7 +8,7 @@ namespace eng {
 
 Rect RectTransform::ParentRect() const {
     const GameObject* parent = Owner().Parent();
-    const RectTransform* parentRect = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    const RectTransform* parentRect = parent ? parentRect_.Get(*parent) : nullptr;
     return parentRect ? parentRect->LocalRect() : Rect{};
 }
 

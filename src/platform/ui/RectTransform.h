@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Component.h"
+#include "platform/core/KeptComponent.h"
 #include "platform/ui/Rect.h"
 
 namespace eng {
@@ -64,6 +65,7 @@ private:
     Vec2 anchorMax_{0.5f};
     Vec2 pivot_{0.5f};
     Vec2 sizeDelta_{100.0f};
+    KeptComponent<RectTransform> parentRect_;  // every rect below asks for it, every frame
 };
 
 }  // namespace eng
