@@ -210,6 +210,7 @@ void BM_DrawAdaptedFrame(benchmark::State& state) {
     }
     state.counters["draw_calls"] = gpu.renderer->Stats().drawCalls;
     state.counters["culled"] = gpu.renderer->Stats().culled;
+    state.counters["culled_pieces"] = gpu.renderer->Stats().culledPieces;
     state.counters["triangles"] = gpu.renderer->Stats().triangles;
 }
 BENCHMARK(BM_DrawAdaptedFrame)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
+#include "platform/render/MeshInstance.h"
 
 namespace eng {
 
@@ -29,6 +30,28 @@ std::vector<Vec3> SmoothNormals(const Mesh& mesh) {
     }
     for (Vec3& n : normals) n = glm::length(n) > 0.0f ? glm::normalize(n) : Vec3(0.0f, 1.0f, 0.0f);
     return normals;
+}
+
+// Consecutive runs of triangles, each with the sphere round its own bounds. A deck's strips
+// are laid along the track row by row, so a run is a stretch of the track.
+std::vector<MeshCache::Piece> CutIntoPieces(const Mesh& mesh) {
+    std::vector<MeshCache::Piece> pieces;
+    const auto total = static_cast<int>(mesh.indices.size());
+    if (total <= MeshCache::PIECE_INDICES) return pieces;
+    for (int first = 0; first < total; first += MeshCache::PIECE_INDICES) {
+        MeshCache::Piece piece{first, std::min(MeshCache::PIECE_INDICES, total - first)};
+        Vec3 lo(1e30f), hi(-1e30f);
+        for (int i = first; i < first + piece.indexCount; ++i) {
+            lo = glm::min(lo, mesh.positions[mesh.indices[static_cast<size_t>(i)]]);
+            hi = glm::max(hi, mesh.positions[mesh.indices[static_cast<size_t>(i)]]);
+        }
+        piece.center = (lo + hi) * 0.5f;
+        for (int i = first; i < first + piece.indexCount; ++i)
+            piece.radius = std::max(piece.radius,
+                                    glm::length(mesh.positions[mesh.indices[static_cast<size_t>(i)]] - piece.center));
+        pieces.push_back(piece);
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -96,12 +119,14 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     gpu.center = (lo + hi) * 0.5f;
     gpu.radius = 0.0f;
     for (const Vec3& position : mesh.positions) gpu.radius = std::max(gpu.radius, glm::length(position - gpu.center));
+    gpu.pieces = CutIntoPieces(mesh);
     if (gpu.vao == 0) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(1, &gpu.vertexBuffer);
         glGenBuffers(1, &gpu.indexBuffer);
     }
     glBindVertexArray(gpu.vao);
+    EnableInstanceAttributes();
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STATIC_DRAW);

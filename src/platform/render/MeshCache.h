@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/fx/Mesh.h"
 
@@ -13,13 +14,24 @@ namespace eng {
 // it. A mesh not drawn in a frame leaves the GPU at the end of that frame.
 class MeshCache {
 public:
+    // A run of a long mesh's triangles with a bounding sphere of its own, so the part of a
+    // deck out of view is left out while the rest is drawn.
+    struct Piece {
+        int firstIndex = 0, indexCount = 0;
+        Vec3 center{0.0f};
+        float radius = 0.0f;
+    };
+    // Meshes with more than this many indices are cut into pieces of this many.
+    static constexpr int PIECE_INDICES = 3 * 1024;
+
     struct GpuMesh {
         unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;  // zero for a mesh that cannot be drawn
         uint64_t version = 0;
         size_t vertexCount = 0;
-        Vec3 center{0.0f};    // of its bounds, local space; transparent draws sort by it
-        float radius = 0.0f;  // of the sphere round center that holds every vertex, local space
+        Vec3 center{0.0f};          // of its bounds, local space; transparent draws sort by it
+        float radius = 0.0f;        // of the sphere round center that holds every vertex, local space
+        std::vector<Piece> pieces;  // empty for a mesh of at most PIECE_INDICES indices
         uint64_t frame = 0;
         std::weak_ptr<const Mesh> owner;
     };

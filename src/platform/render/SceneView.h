@@ -20,7 +20,8 @@ struct SceneView {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
-    int culled = 0;  // meshes left out as wholly outside the view
+    int culled = 0;        // meshes left out as wholly outside the view
+    int culledPieces = 0;  // pieces of long meshes in view left out as outside it
 };
 
 }  // namespace eng

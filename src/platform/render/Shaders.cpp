@@ -46,15 +46,22 @@ void main() {
 constexpr const char* MESH_VS = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-uniform mat4 u_model;
+// One copy of the mesh: where it stands and what it is made of (MeshInstance).
+layout(location = 2) in mat4 a_model;
+layout(location = 6) in mat3 a_normalMatrix;
+layout(location = 9) in vec4 a_color;
+layout(location = 10) in vec3 a_emission;
 uniform mat4 u_viewProj;
-uniform mat3 u_normalMatrix;
 out vec3 v_world;
 out vec3 v_normal;
+flat out vec4 v_color;
+flat out vec3 v_emission;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
+    vec4 world = a_model * vec4(a_position, 1.0);
     v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
+    v_normal = a_normalMatrix * a_normal;
+    v_color = a_color;
+    v_emission = a_emission;
     gl_Position = u_viewProj * world;
 }
 )";
@@ -64,8 +71,8 @@ constexpr const char* MESH_FS = R"(#version 300 es
 precision highp float;
 in vec3 v_world;
 in vec3 v_normal;
-uniform vec4 u_color;
-uniform vec3 u_emission;
+flat in vec4 v_color;
+flat in vec3 v_emission;
 uniform vec3 u_lightDir;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
@@ -86,10 +93,10 @@ void main() {
     float specular = h32 * h8 * 0.3 * step(0.0, diffuse);
     float edge = 1.0 - max(dot(n, toEye), 0.0);
     float rim = edge * edge * edge * 0.18;
-    vec3 c = u_color.rgb * (ambient + u_lightColor * diffuse) + u_lightColor * specular + ambient * rim;
-    c += u_emission;
+    vec3 c = v_color.rgb * (ambient + u_lightColor * diffuse) + u_lightColor * specular + ambient * rim;
+    c += v_emission;
     float fog = u_fog.z * clamp((length(u_cameraPos - v_world) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-    o_color = vec4(mix(c, u_fogColor, fog), u_color.a);
+    o_color = vec4(mix(c, u_fogColor, fog), v_color.a);
 }
 )";
 
