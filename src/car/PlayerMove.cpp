@@ -55,6 +55,7 @@ void PlayerMove::FixedUpdate() {
         SetDriveOnWheels(VelocityLimit(force * aimAcceleration));
     }
     speed = velocity * speedCurve;
+    history_.Add(eng::Time::PhysicsTime(), speed);
 }
 
 bool PlayerMove::SpeedsFinite(float velocity) const {
@@ -212,16 +213,20 @@ void PlayerMove::StopRevShake() {
     if (eng::GameObject* pivot = BodyPivot()) pivot->localRotation = eng::Quat(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
-bool PlayerMove::ChangeCarCurGrade(int index) {
+bool PlayerMove::ChangeCarCurGrade(int index) { return ChangeCarCurGrade(index, speed); }
+
+bool PlayerMove::ChangeCarCurGrade(int index, float atSpeed) {
     carCurGrade = static_cast<CarCurGrade>(index);
-    return IsChangeCarCurGradeFail();
+    return AcceptsGearAt(atSpeed);
 }
 
-bool PlayerMove::IsChangeCarCurGradeFail() {
+bool PlayerMove::IsChangeCarCurGradeFail() { return AcceptsGearAt(speed); }
+
+bool PlayerMove::AcceptsGearAt(float atSpeed) {
     if (carCurGrade == CarCurGrade::Grade_0) return true;
     const CarRankData* next = BandsOf(carCurGrade);
     // A gear the table does not describe cannot be driven: it is refused like one too fast for the car.
-    if (!next || !next->AcceptsShiftAt(speed)) {
+    if (!next || !next->AcceptsShiftAt(atSpeed)) {
         carCurGrade = CarCurGrade::Grade_0;
         return false;
     }

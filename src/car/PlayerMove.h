@@ -1,5 +1,6 @@
 #pragma once
 #include "car/CarCurGrade.h"
+#include "car/SpeedHistory.h"
 #include "platform/anim/TweenHandle.h"
 #include "platform/core/Component.h"
 #include "platform/core/KeptComponent.h"
@@ -42,10 +43,15 @@ public:
     float speed = 0.0f;                  // km/h at the last physics step
 
     float Speed() const { return speed; }
+    // The speed at game time `at`: between the last physics steps, interpolated from them; at
+    // or after the last one, `speed`. What a press at that moment is judged by.
+    float SpeedAt(double at) const { return history_.Empty() || at >= history_.LastTime() ? speed : history_.At(at); }
     // The speed the HUD's readout showed at its last frame, km/h.
     float ShownSpeed() const { return shownSpeed_; }
     // Engages gear `index`; true when the shift is accepted (see IsChangeCarCurGradeFail).
     bool ChangeCarCurGrade(int index);
+    // The same, judged at the speed of the moment the player asked for it.
+    bool ChangeCarCurGrade(int index, float atSpeed);
     // Judges the gear just set: true when accepted (always for neutral); false when the car is
     // slower than the gear's minSpeed, which drops it into neutral. True means success.
     bool IsChangeCarCurGradeFail();
@@ -90,7 +96,10 @@ private:
     eng::Animator* BodyModelAnimator() const;
     void TakeWheelsAlong(eng::GameObject& bodyModel);
 
+    bool AcceptsGearAt(float atSpeed);
+
     eng::TweenHandle revShake_;
+    SpeedHistory history_;
     float shownSpeed_ = 0.0f;
     bool onPath_ = false;        // handed over to the carrier's path (StopMove) and not yet back
     float takeOffSpeed_ = 0.0f;  // the readout at the moment the car left its wheels

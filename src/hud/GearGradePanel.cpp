@@ -62,13 +62,16 @@ void GearGradePanel::GearClick(int index) {
     if (!move || index < 0 || index >= SLOT_COUNT) return;
     guideIndex = index;
     const int from = static_cast<int>(move->carCurGrade);
-    const ShiftRating rating = RightGearGrade(index);
-    const bool isRight = move->ChangeCarCurGrade(index);
+    // Judged by the speed at the moment of the touch, not at the frame that handles it, so a
+    // rating does not depend on the frame rate.
+    const float atSpeed = move->SpeedAt(eng::Time::InputTime());
+    const ShiftRating rating = RightGearGrade(index, atSpeed);
+    const bool isRight = move->ChangeCarCurGrade(index, atSpeed);
     if (TimeslipMeter* meter = TimeslipMeter::OfRace())
-        meter->NoteShift(from, index, isRight, move->speed, isRight ? ShiftRatingName(rating) : "refused");
+        meter->NoteShift(from, index, isRight, atSpeed, isRight ? ShiftRatingName(rating) : "refused");
     eng::Trace::Emit("shift", {{"gear", eng::TraceInt(index)},
                                {"accepted", eng::TraceBool(isRight)},
-                               {"speed", eng::TraceNumber(move->speed)},
+                               {"speed", eng::TraceNumber(atSpeed)},
                                {"rating", eng::TraceText(ShiftRatingName(rating))}});
     RaceCues::Shift(index, isRight, rating == ShiftRating::Perfect);
     if (isRight) {
@@ -84,11 +87,11 @@ void GearGradePanel::GearClick(int index) {
     StartRoutine(SetGearUIPos(index, isRight));
 }
 
-ShiftRating GearGradePanel::RightGearGrade(int index) {
+ShiftRating GearGradePanel::RightGearGrade(int index, float atSpeed) {
     const PlayerMove* move = Reach::GearModel();
     if (!move || index == 0 || move->carCurGrade == CarCurGrade::Grade_0) return ShiftRating::None;
     const CarRankData* left = G::dc.GearBands(static_cast<int>(move->carCurGrade));
-    const ShiftRating rating = RateShift(move->speed, left, G::dc.GearBands(index));
+    const ShiftRating rating = RateShift(atSpeed, left, G::dc.GearBands(index));
     switch (rating) {
         case ShiftRating::Perfect:
             AddnNitogenNumText();

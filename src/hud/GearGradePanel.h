@@ -107,8 +107,9 @@ public:
     void Update() override;
 
 private:
-    // Rates the shift into `index` (popup, and a charge on a perfect one) and returns the rating.
-    ShiftRating RightGearGrade(int index);
+    // Rates the shift into `index` at that speed (popup, and a charge on a perfect one) and
+    // returns the rating.
+    ShiftRating RightGearGrade(int index, float atSpeed);
     void ShowGuide();
     void HideGuide();
     eng::Routine SetGearUIPos(int index, bool isRight);

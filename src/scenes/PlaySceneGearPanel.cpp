@@ -166,6 +166,7 @@ void BuildSlot(GearGradePanel& panel, eng::GameObject& slots, int index) {
         hud::AddButton(*slots.OwnerScene(), "Slot" + name, &slots, Centred(SLOT_POSITIONS[index], eng::Vec2(SLOT_SIZE)),
                        "gear_slot", name, SLOT_LABEL_SIZE, "gear" + std::to_string(index));
     button->GetComponentInChildren<eng::Text>(true)->SetColor(SLOT_LABEL_COLOR);
+    button->clickOnPress = true;  // a shift is timed: it goes in as the finger lands
     button->AddListener(&panel, &GearGradePanel::GearClick, index);
     panel.gradeImages[index] = button->GetComponent<eng::Image>();
 }

@@ -73,6 +73,7 @@ void FireButton(eng::Scene& scene, eng::GameObject& panel, NitrogenPanel& nitro)
     eng::GameObject& group = FireGroup(scene, panel);
     eng::Button* button =
         hud::AddButton(scene, "NitrogenButton", &group, hud::Stretch(), "nitro_button", "", 0, "nitro");
+    button->clickOnPress = true;
     button->AddListener(&nitro, &NitrogenPanel::ClickNitrogen);
     eng::Image* ring = hud::AddImage(scene, "NitrogenFx", &group, hud::Stretch(), "nitro_fx");
     AddRingAnimation(ring->Owner());

@@ -102,7 +102,7 @@ TEST(StuntRace, PerfectPlayerJumpsFiresEveryChargeAndWins) {
     ASSERT_EQ(nitro.size(), 5u);
     for (const TracedEvent& press : nitro) {
         EXPECT_TRUE(Flag(press, "fired"));
-        EXPECT_GT(press.t, perform);
+        EXPECT_GE(press.t, perform);  // NITRO fires as it is pressed, from the marker's own frame
         EXPECT_LT(press.t, finish);
     }
     const float jumpSpeed = LoggedNumber("跳跃速度") / 3.6f;

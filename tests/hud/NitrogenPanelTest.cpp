@@ -13,6 +13,8 @@
 #include "hud/PlayWorld.h"
 #include "platform/fx/Camera.h"
 #include "platform/fx/PostProcessVolume.h"
+#include "platform/input/ScriptedInputSource.h"
+#include "platform/ui/Canvas.h"
 
 namespace {
 
@@ -119,6 +121,19 @@ TEST_F(NitrogenPanelTest, PressesSpendTheNewestIconFirstForTenToThirteenMetresAS
         world.Frames(1);
     }
     EXPECT_EQ(world.trace.Of("nitro").size(), 4u);
+}
+
+// A finger that lands on NITRO fires at once, not when it lifts half a second later.
+TEST_F(NitrogenPanelTest, AHeldPressFiresAsTheFingerLands) {
+    Open(2);
+    world.Frames(1);
+    const auto button = eng::Canvas::FindControlOnAny("nitro");
+    ASSERT_TRUE(button);
+    world.services.script->Hold(world.Now(), button->screenPoint, 0.5);
+    world.Frames(1);
+    EXPECT_EQ(move.nitrogenNum, 1);
+    Seconds(0.6);
+    EXPECT_EQ(move.nitrogenNum, 1) << "the release fires nothing more";
 }
 
 TEST_F(NitrogenPanelTest, FlameBurnsUntilASecondAfterTheLatestPress) {

@@ -215,6 +215,7 @@ void Engine::RunPhysics(double frameSeconds) {
         time_.inPhysicsStage = true;
         RunUpdates(&Component::FixedUpdate, HOOK_FIXED_UPDATE);
         for (auto& [type, service] : services_) service->PhysicsStep(FIXED_STEP);
+        time_.physicsTime += FIXED_STEP_SECONDS;
         for (auto& [type, service] : services_) service->DispatchPhysicsEvents();
         ResumeRoutines(WaitKind::PhysicsStep);
         time_.inPhysicsStage = false;

@@ -24,8 +24,13 @@ float Time::FixedDeltaTime() { return State().fixedDelta; }
 float Time::FrameDeltaTime() { return State().frameDelta; }
 double Time::Now() { return State().time; }
 int64_t Time::FrameCount() { return State().frame; }
+double Time::PhysicsTime() { return State().physicsTime; }
+double Time::InputTime() { return State().inputTime.value_or(State().time); }
 void Time::Bind(TimeState* state) { bound = state; }
 TimeState* Time::Bound() { return bound; }
+
+HandlingInputAt::HandlingInputAt(double at) : outer_(State().inputTime) { State().inputTime = at; }
+HandlingInputAt::~HandlingInputAt() { State().inputTime = outer_; }
 
 RealClock::RealClock() : last_(NowNanos()) {}
 

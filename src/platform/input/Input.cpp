@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace eng {
 namespace {
@@ -55,6 +56,7 @@ void Input::StartFrame() {
     for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
     mousePressed_ = false;
     mouseReleased_ = false;
+    changedAt_.clear();
 }
 
 // Returns false, leaving the event pending, when its pointer has already changed this frame.
@@ -63,6 +65,7 @@ bool Input::Apply(const InputEvent& event, std::set<int>& changed) {
     if (IsTransition(event.kind)) {
         if (changed.contains(pointer)) return false;
         changed.insert(pointer);
+        changedAt_[pointer] = EventTime(event);
     }
     Touch* touch = IsMouse(event.kind) ? nullptr : ActiveTouch(event.fingerId);
     switch (event.kind) {
@@ -100,14 +103,30 @@ bool Input::Apply(const InputEvent& event, std::set<int>& changed) {
 // A tap becomes a press and a release of the mouse at the target's screen point.
 void Input::ExpandTap() {
     const TapRequest request = std::move(pending_.front().tap);
+    const std::optional<double> time = pending_.front().time;
     pending_.pop_front();
     const std::optional<Vec2> point = tapResolver_ ? tapResolver_(request) : std::nullopt;
     if (!point) {
         if (request.reportMissing) Log("input: nothing on screen to tap for " + Describe(request));
         return;
     }
-    pending_.push_front(InputEvent::Mouse(InputEventKind::MouseUp, *point));
-    pending_.push_front(InputEvent::Mouse(InputEventKind::MouseDown, *point));
+    InputEvent down = InputEvent::Mouse(InputEventKind::MouseDown, *point);
+    InputEvent up = InputEvent::Mouse(InputEventKind::MouseUp, *point);
+    down.time = up.time = time;
+    pending_.push_front(std::move(up));
+    pending_.push_front(std::move(down));
+}
+
+// An event held back to a later frame (a pointer changes once a frame) counts from that frame.
+double Input::EventTime(const InputEvent& event) const {
+    const double now = Time::Now();
+    if (!event.time) return now;
+    return std::clamp(*event.time, now - static_cast<double>(Time::FrameDeltaTime()), now);
+}
+
+double Input::PointerChangeTime(int pointerId) const {
+    const auto it = changedAt_.find(pointerId);
+    return it == changedAt_.end() ? Time::Now() : it->second;
 }
 
 Touch* Input::ActiveTouch(int fingerId) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -62,6 +63,9 @@ public:
 
     // The mouse for MOUSE_POINTER_ID, else the touch with that finger id; nothing when absent.
     std::optional<Vec2> PointerPosition(int pointerId) const;
+    // When the pointer went down or up in this frame: the game time its source gave the event,
+    // kept between the last frame's time and this one's; the frame's time without one.
+    double PointerChangeTime(int pointerId) const;
 
     // The window's size in the pixels of the pointer positions. Sizes that are not positive
     // (a minimised window) are ignored.
@@ -72,10 +76,12 @@ private:
     void StartFrame();
     bool Apply(const InputEvent& event, std::set<int>& changed);
     void ExpandTap();
+    double EventTime(const InputEvent& event) const;
     Touch* ActiveTouch(int fingerId);
 
     std::vector<std::unique_ptr<InputSource>> sources_;
     std::deque<InputEvent> pending_;
+    std::map<int, double> changedAt_;  // pointers that went down or up this frame, and when
     TapResolver tapResolver_;
     AppliedListener appliedListener_;
     InputSource* only_ = nullptr;

@@ -25,12 +25,14 @@ struct InputEvent {
     Vec2 position{0.0f};
     int fingerId = 0;
     TapRequest tap;
+    // The game time it happened at, when its source knows; else the frame that samples it.
+    std::optional<double> time;
 
-    static InputEvent Mouse(InputEventKind kind, Vec2 position) { return {kind, position, 0, {}}; }
+    static InputEvent Mouse(InputEventKind kind, Vec2 position) { return {kind, position, 0, {}, {}}; }
     static InputEvent Finger(InputEventKind kind, int fingerId, Vec2 position) {
-        return {kind, position, fingerId, {}};
+        return {kind, position, fingerId, {}, {}};
     }
-    static InputEvent TapOn(TapRequest request) { return {InputEventKind::Tap, Vec2(0.0f), 0, std::move(request)}; }
+    static InputEvent TapOn(TapRequest request) { return {InputEventKind::Tap, Vec2(0.0f), 0, std::move(request), {}}; }
 };
 
 }  // namespace eng

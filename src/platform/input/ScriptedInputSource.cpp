@@ -134,7 +134,9 @@ bool ScriptedInputSource::AddScript(const std::string& text, std::string& error,
 void ScriptedInputSource::Poll(Input& /*input*/, std::deque<InputEvent>& out) {
     const double now = Time::Now() + TIME_EPSILON;
     while (!events_.empty() && events_.begin()->first <= now) {
-        out.push_back(std::move(events_.begin()->second));
+        InputEvent& event = events_.begin()->second;
+        event.time = events_.begin()->first;  // a press due between two frames happened then
+        out.push_back(std::move(event));
         events_.erase(events_.begin());
     }
 }

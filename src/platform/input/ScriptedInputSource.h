@@ -9,7 +9,8 @@ namespace eng {
 
 // Timed pointer events for tests, bots and --script. Times are game seconds (Time::Now()); an
 // event is handed over on the first frame whose time has reached it, events of equal time in
-// the order they were added. Screen points are pixels, origin top-left, y down.
+// the order they were added, and it keeps its own time as the moment it happened. Screen
+// points are pixels, origin top-left, y down.
 class ScriptedInputSource : public InputSource {
 public:
     // A press now and its release on the next frame.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 
 namespace eng {
@@ -23,13 +24,15 @@ bool SdlInputSource::HandleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 pending_.push_back(
-                    {InputEvent::Mouse(InputEventKind::MouseMove, MousePoint(event.motion.x, event.motion.y))});
+                    {InputEvent::Mouse(InputEventKind::MouseMove, MousePoint(event.motion.x, event.motion.y)), false,
+                     event.motion.timestamp});
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
             const auto kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEventKind::MouseDown : InputEventKind::MouseUp;
-            pending_.push_back({InputEvent::Mouse(kind, MousePoint(event.button.x, event.button.y))});
+            pending_.push_back(
+                {InputEvent::Mouse(kind, MousePoint(event.button.x, event.button.y)), false, event.button.timestamp});
             return true;
         }
         case SDL_FINGERDOWN:
@@ -51,14 +54,15 @@ void SdlInputSource::HandleFinger(const SDL_Event& event) {
         kind = InputEventKind::TouchUp;
         FreeFinger(slot);
     }
-    pending_.push_back({InputEvent::Finger(kind, slot, fraction), true});
+    pending_.push_back({InputEvent::Finger(kind, slot, fraction), true, finger.timestamp});
 }
 
 void SdlInputSource::HandleKey(const SDL_Event& event) {
     if (event.key.repeat) return;
     std::vector<std::string> controls = keys_.Controls(SDL_GetKeyName(event.key.keysym.sym));
     if (!controls.empty())
-        pending_.push_back({InputEvent::TapOn(TapRequest{std::move(controls), std::nullopt, false})});
+        pending_.push_back(
+            {InputEvent::TapOn(TapRequest{std::move(controls), std::nullopt, false}), false, event.key.timestamp});
 }
 
 int SdlInputSource::FingerSlot(int64_t touchId, int64_t sdlFingerId) {
@@ -87,8 +91,12 @@ void SdlInputSource::Poll(Input& input, std::deque<InputEvent>& out) {
         SDL_GetWindowSize(window_, &width, &height);
         input.SetScreenSize(Vec2(static_cast<float>(width), static_cast<float>(height)));
     }
+    const Uint32 ticks = SDL_GetTicks();
     for (Pending& p : pending_) {
         if (p.normalised) p.event.position *= input.ScreenSize();
+        // How long ago SDL saw it, back from this frame's time; the Input service keeps it in
+        // the frame.
+        if (p.ticks != 0) p.event.time = Time::Now() - static_cast<double>(ticks - p.ticks) / 1000.0;
         out.push_back(std::move(p.event));
     }
     pending_.clear();

@@ -35,6 +35,7 @@ private:
     struct Pending {
         InputEvent event;
         bool normalised = false;  // a finger position still in fractions of the window
+        uint32_t ticks = 0;       // SDL's milliseconds when it saw the event; 0 unknown
     };
     struct Finger {
         int64_t touchId = 0;

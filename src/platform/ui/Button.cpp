@@ -15,7 +15,11 @@ std::vector<Button*>& Registry() {
 Button::Button() { Registry().push_back(this); }
 
 Button::Button(const Button& other)
-    : Component(other), controlName(other.controlName), interactable(other.interactable), listeners_(other.listeners_) {
+    : Component(other),
+      controlName(other.controlName),
+      interactable(other.interactable),
+      clickOnPress(other.clickOnPress),
+      listeners_(other.listeners_) {
     Registry().push_back(this);
 }
 

@@ -9,8 +9,9 @@
 namespace eng {
 
 // A pressable HUD element: a press and a release of one pointer over it, with nothing caught
-// above it, calls its handlers in the order they were added. It is pressed through the
-// raycast-target graphics on its object and below it.
+// above it, calls its handlers in the order they were added; a button that clicks on the press
+// calls them as the pointer goes down on it instead, and not again at the release. It is
+// pressed through the raycast-target graphics on its object and below it.
 //
 // Handlers bound to a target (a component or an object, with one of its methods) keep the
 // target as a Ref: a copy of a template button calls the copy of its target when the target
@@ -22,6 +23,9 @@ public:
     // The name scripts and keyboard shortcuts press it by ("start", "gear3", "nitro", ...).
     std::string controlName;
     bool interactable = true;
+    // For controls where the moment counts (a gear of the gate, the nitro): a tap acts at once,
+    // and a held press does not wait for its release.
+    bool clickOnPress = false;
 
     Button();
     // A copy of a template button is a button of its own, found by name like any other.

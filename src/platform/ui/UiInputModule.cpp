@@ -1,5 +1,6 @@
 #include "platform/ui/UiInputModule.h"
 
+#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -43,14 +44,27 @@ void UiInputModule::SampleInput() {
     }
 }
 
-void UiInputModule::PointerDown(int pointerId, Vec2 screenPoint) { pressed_[pointerId] = ButtonAt(screenPoint); }
+void UiInputModule::PointerDown(int pointerId, Vec2 screenPoint) {
+    Button* button = ButtonAt(screenPoint);
+    if (button && button->clickOnPress) {
+        pressed_[pointerId] = nullptr;
+        ClickAt(*button, pointerId);
+        return;
+    }
+    pressed_[pointerId] = button;
+}
 
 void UiInputModule::PointerUp(int pointerId, Vec2 screenPoint) {
     auto it = pressed_.find(pointerId);
     if (it == pressed_.end()) return;
     Button* pressed = it->second.get();
     pressed_.erase(it);
-    if (pressed && ButtonAt(screenPoint) == pressed) pressed->Click();
+    if (pressed && ButtonAt(screenPoint) == pressed) ClickAt(*pressed, pointerId);
+}
+
+void UiInputModule::ClickAt(Button& button, int pointerId) const {
+    const HandlingInputAt moment(input_.PointerChangeTime(pointerId));
+    button.Click();
 }
 
 bool UiInputModule::IsPointerOverUI(int pointerId) const {

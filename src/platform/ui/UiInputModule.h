@@ -14,8 +14,10 @@ class Button;
 //   - gives every canvas the current screen size,
 //   - clicks a Button when one pointer went down and came up over it (the same button both
 //     times, nothing caught above it, still interactable at the release); a cancelled touch
-//     clicks nothing.
-// Button handlers so run in the input slot, before every Update of the frame.
+//     clicks nothing. A button that clicks on the press is clicked when the pointer goes down
+//     on it, and its release does nothing more.
+// Button handlers so run in the input slot, before every Update of the frame, with
+// Time::InputTime() at the moment the press or the release happened.
 //
 // It also resolves the Input service's tap requests: a control name becomes a tap at that
 // control's centre, a canvas point a tap at its place on screen.
@@ -33,6 +35,7 @@ public:
 private:
     void PointerDown(int pointerId, Vec2 screenPoint);
     void PointerUp(int pointerId, Vec2 screenPoint);
+    void ClickAt(Button& button, int pointerId) const;
 
     Input& input_;
     std::map<int, Ref<Button>> pressed_;

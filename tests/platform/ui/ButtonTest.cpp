@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
@@ -236,6 +238,62 @@ TEST(Button, AScriptPressOfAnAbsentControlIsLogged) {
     LogSink::SetQuiet(false);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "input: nothing on screen to tap for 'next'");
+}
+
+// A button that records, at each click, the frame's time and the moment of the input.
+struct TimedButton : UiTestScene {
+    Button* button = AddButton(Root(), "gear1", At(Vec2(200.0f, 200.0f)));
+    struct Click {
+        double frame, moment;
+    };
+    std::vector<Click> clicks;
+
+    explicit TimedButton(bool onPress) {
+        button->clickOnPress = onPress;
+        button->AddListener([this] { clicks.push_back({Time::Now(), Time::InputTime()}); });
+    }
+};
+
+// A timed control acts as the finger lands: a press held half a second has clicked before its
+// release, the release adds nothing, and the handler reads the press's own moment, which falls
+// between two frames, not the frame that handles it.
+TEST(Button, ClickOnPressActsAtThePressAndReadsItsMoment) {
+    struct Case {
+        const char* what;
+        std::function<void(ScriptedInputSource&, double)> hold;
+    };
+    const Case cases[] = {
+        {"mouse", [](ScriptedInputSource& s, double t) { s.Hold(t, START, 0.5); }},
+        {"finger",
+         [](ScriptedInputSource& s, double t) {
+             s.TouchBegin(t, 0, START);
+             s.TouchEnd(t + 0.5, 0, START);
+         }},
+    };
+    for (const Case& c : cases) {
+        TimedButton scene(true);
+        const double press = scene.Next() + 0.004;
+        c.hold(scene.script, press);
+        scene.Frames(2);
+        ASSERT_EQ(scene.clicks.size(), 1u) << c.what;
+        EXPECT_DOUBLE_EQ(scene.clicks[0].moment, press) << c.what;
+        EXPECT_GT(scene.clicks[0].frame, press) << c.what;
+        scene.Frames(40);
+        EXPECT_EQ(scene.clicks.size(), 1u) << c.what << ": the release clicks again";
+    }
+}
+
+// Other buttons keep clicking at the release, with the release's moment.
+TEST(Button, APlainButtonClicksAtTheReleaseWithItsMoment) {
+    TimedButton scene(false);
+    const double press = scene.Next() + 0.004;
+    scene.script.Hold(press, START, 0.5);
+    scene.Frames(20);
+    EXPECT_TRUE(scene.clicks.empty());
+    scene.Frames(20);
+    ASSERT_EQ(scene.clicks.size(), 1u);
+    EXPECT_DOUBLE_EQ(scene.clicks[0].moment, press + 0.5);
+    EXPECT_DOUBLE_EQ(Time::InputTime(), Time::Now()) << "outside a handler the moment is the frame's";
 }
 
 }  // namespace
