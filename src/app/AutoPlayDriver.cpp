@@ -13,7 +13,8 @@ void AutoPlayDriver::Poll(eng::Input& input, std::deque<eng::InputEvent>& out) {
         sceneLoads_ = loads;
         hud_.Forget();
     }
-    Decide();
+    // A built-in player waits out a pause (a script's) with the race.
+    if (!eng::Engine::Current().Paused()) Decide();
     presses_.Poll(input, out);
 }
 

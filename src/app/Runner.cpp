@@ -102,6 +102,7 @@ private:
     bool LoadingGameData(const std::function<void()>& work);
     void RequestScreenshot(double frameSeconds);
     bool ShouldStop() const;
+    bool PausedForGood() const;
     RunSummary Summary() const;
     void CheckOutputs(RunOutcome& outcome);
     std::string ScreenshotProblem() const;
@@ -157,7 +158,11 @@ bool GameRun::Step(double frameSeconds) {
     KeepBestReplay();
     if (!services_.render) return true;
     if (services_.render->QuitRequested()) windowClosed_ = true;
-    if (services_.render->TakeGoingToBackground()) eng::Leaving::Now();
+    const bool leaving = services_.render->TakeGoingToBackground();
+    // A window the player turned away from keeps its race as a phone's background does; a
+    // headless run draws in a window of its own for screenshots and never pauses by itself.
+    const bool unfocused = services_.render->TakeFocusLost() && !options_.headless;
+    if (leaving || unfocused) eng::Leaving::Now();
     return true;
 }
 
@@ -327,7 +332,17 @@ bool GameRun::ShouldStop() const {
     if (playback_) return playback_->Over(engine_->Clock().frame) || windowClosed_ || StopSignal::Raised();
     if (options_.maxSeconds > 0.0 && engine_->Clock().time + TIME_EPSILON >= options_.maxSeconds) return true;
     if (options_.races > 0 && stats_.Races() >= options_.races) return true;
+    if (PausedForGood()) return true;
     return windowClosed_ || StopSignal::Raised();
+}
+
+// A headless race paused by its script stands still until a later press of the script
+// resumes it; game time stands too, so only a press due by the moment of the pause can.
+bool GameRun::PausedForGood() const {
+    if (!options_.headless || !engine_->Paused()) return false;
+    if (services_.input->HasPending() || services_.script->HasDue(engine_->Clock().time)) return false;
+    eng::Log("the game is paused and no press of the script is left to resume it; the run ends here");
+    return true;
 }
 
 RunSummary GameRun::Summary() const {

@@ -122,6 +122,9 @@ void Symbols(ArtBook& book) {
            Union(Capsule(c + Vec2(-28, -28), c + Vec2(28, 28), 9.0f),
                  Capsule(c + Vec2(-28, 28), c + Vec2(28, -28), 9.0f)));
     Symbol(book, "icon_play", Grow(Polygon({{38, 22}, {38, 90}, {90, 56}}), 3.0f));
+    Symbol(book, "icon_pause",
+           Union(Capsule(c + Vec2(-16, -24), c + Vec2(-16, 24), 10.0f),
+                 Capsule(c + Vec2(16, -24), c + Vec2(16, 24), 10.0f)));
     Shape ring = Arc(c, 30.0f, 13.0f, 60.0f, 350.0f, true);
     Symbol(book, "icon_retry", Union(ring, Polygon({{66, 64}, {98, 74}, {88, 40}})));
     Painter star(128, 128);

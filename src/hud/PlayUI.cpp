@@ -8,6 +8,7 @@
 #include "hud/BulletChatPanel.h"
 #include "hud/GearGradePanel.h"
 #include "hud/NitrogenPanel.h"
+#include "hud/PausePanel.h"
 #include "hud/SettlementPanel.h"
 #include "hud/TimeslipCard.h"
 #include "hud/ToastManager.h"
@@ -18,6 +19,13 @@
 #include "services/AttributionEvents.h"
 #include "services/AudioManager.h"
 #include "services/Haptics.h"
+
+namespace {
+// A scene without a pause (a test world of a few pieces) simply does not pause.
+PausePanel* PauseOf(const eng::Ref<eng::GameObject>& holder) {
+    return holder ? holder->GetComponent<PausePanel>() : nullptr;
+}
+}  // namespace
 
 template <class Panel>
 Panel* PlayUI::FindPanel(const eng::Ref<eng::GameObject>& holder, const char* field) {
@@ -170,6 +178,18 @@ void PlayUI::ShowTimeslip(bool won) {
     fields.emplace_back("new_best_strip", eng::TraceBool(bests.newStrip));
     eng::Trace::Emit("timeslip", std::move(fields));
     if (auto* card = timeslipCard ? timeslipCard->GetComponent<TimeslipCard>() : nullptr) card->Show(figures, bests);
+}
+
+void PlayUI::PauseRace() {
+    if (PausePanel* pause = PauseOf(pausePanel)) pause->Pause();
+}
+
+void PlayUI::ResumeRace() {
+    if (PausePanel* pause = PauseOf(pausePanel)) pause->Resume();
+}
+
+void PlayUI::HoldRaceForSettings(bool held) {
+    if (PausePanel* pause = PauseOf(pausePanel)) pause->HoldForSettings(held);
 }
 
 void PlayUI::TestFlyMoney() {

@@ -41,6 +41,7 @@ public:
     eng::Ref<eng::GameObject> settlementPanel;
     eng::Ref<eng::GameObject> bulletChatPanel;
     eng::Ref<eng::GameObject> timeslipCard;
+    eng::Ref<eng::GameObject> pausePanel;  // carries the PausePanel; a scene may have none
 
     // The wallet's money in short form and "Level " with the number.
     void UpdateUI(int curLevel);
@@ -75,6 +76,10 @@ public:
     // The victory (true) or fail panel, and the level's result event; then the race's
     // timeslip: the personal bests a win beat, its trace event and its card on the panel.
     void ShowSettlementPanel(bool isTrue);
+    // The race's pause (PausePanel): by the player, or held while the settings are open.
+    void PauseRace();
+    void ResumeRace();
+    void HoldRaceForSettings(bool held);
 
     void Start() override;
 

@@ -1,6 +1,8 @@
 #include "hud/SettingsUI.h"
 
 #include "flow/Names.h"
+#include "flow/Reach.h"
+#include "hud/PlayUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/SettingsStore.h"
 #include "services/AccessOptions.h"
@@ -30,9 +32,16 @@ void SettingsUI::Start() {
         if (option.view) option.view->Show(AccessOptions::IsOn(option.key));
 }
 
-void SettingsUI::Show() { Owner().SetActive(true); }
+// The race waits while the player is in the settings.
+void SettingsUI::Show() {
+    Owner().SetActive(true);
+    if (PlayUI* hud = Reach::Hud()) hud->HoldRaceForSettings(true);
+}
 
-void SettingsUI::Hide() { Owner().SetActive(false); }
+void SettingsUI::Hide() {
+    Owner().SetActive(false);
+    if (PlayUI* hud = Reach::Hud()) hud->HoldRaceForSettings(false);
+}
 
 void SettingsUI::ToggleAudio() { Flip(audioOn, G::AUDIO); }
 

@@ -19,6 +19,9 @@ const std::vector<std::string>& HudControlNames() {
         "double",
         "retry",
         "continue",
+        // The pause.
+        "pause",
+        "resume",
         // The settings.
         "settings",
         "settings_close",

@@ -8,6 +8,7 @@
 #include "scenes/PlaySceneLights.h"
 #include "scenes/PlaySceneNitro.h"
 #include "scenes/PlaySceneOpponent.h"
+#include "scenes/PlayScenePause.h"
 #include "scenes/PlaySceneResult.h"
 #include "scenes/PlaySceneSettings.h"
 #include "scenes/PlaySceneStunts.h"
@@ -47,6 +48,7 @@ void BuildPlayScene(eng::Scene& scene) {
     BuildPlayNitro(parts);
     BuildPlaySettings(parts);
     BuildPlaySounds(parts);
+    BuildPlayPause(parts);
 }
 
 }  // namespace scenes

@@ -12,7 +12,7 @@
 #include "scenes/PlayScene.h"
 #include "services/AudioManager.h"
 
-// The race HUD on the 1080 x 1920 canvas: the top bar (settings button, level pill, money pill
+// The race HUD on the 1080 x 1920 canvas: the top bar (settings and pause buttons, level pill, money pill
 // with its coin), a tip line, the start button, and the next and no-thanks buttons of the
 // end of a race; the reward coin template waits, switched off, under the canvas.
 //
@@ -21,6 +21,7 @@
 //   "coin"          coin of the money pill, where reward coins fly to, and the flying coin
 //   "button_round"  round face of the settings button
 //   "icon_settings" cog on the settings button
+//   "icon_pause"    two bars on the pause button
 //   "button_green"  face of the start and next buttons
 //   "white"         plain picture, drawn fully transparent, that catches presses on the
 //                   text-only no-thanks button
@@ -84,6 +85,14 @@ void SettingsButton(PlaySceneParts& parts) {
     settings->AddListener(parts.gameManager, &GameManager::ShowSettings);
 }
 
+// Beside the settings button, in the same size: the top-left corner holds both.
+void PauseButton(PlaySceneParts& parts) {
+    auto* pause = AddButton(parts.scene, "PauseButton", parts.canvas, hud::TopLeft({172, -44}, {112, 112}),
+                            "button_round", "", 0, "pause");
+    AddImage(parts.scene, "Icon", &pause->Owner(), hud::Centered({0, 4}, {72, 72}), "icon_pause");
+    pause->AddListener(parts.playUI, &PlayUI::PauseRace);
+}
+
 void Tip(PlaySceneParts& parts) {
     eng::Text* tip = AddText(parts.scene, "TipText", parts.canvas, hud::Centered({0, -300}, {960, 90}),
                              "Shift in the green zone for nitro!", 46, SOFT_WHITE);
@@ -135,6 +144,7 @@ void BuildPlayHud(PlaySceneParts& parts) {
     parts.playUI = parts.canvas->AddComponent<PlayUI>();
     parts.gameManager->playUI = parts.playUI;
     SettingsButton(parts);
+    PauseButton(parts);
     LevelBar(parts);
     MoneyBar(parts);
     Tip(parts);

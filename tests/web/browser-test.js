@@ -152,13 +152,16 @@ function setVisibility(page, state) {
 }
 
 // Out of sight on the victory panel, before NEXT: the win is saved then, since a phone may
-// close the page there; back in sight, NEXT moves on without paying the race twice.
+// close the page there; back in sight, past the pause, NEXT moves on without paying the race
+// twice.
 async function hideOnVictoryThenGoOn(page) {
   const levelSaved = (events) => check(events, 'settings', (e) => e.key === 'Level' && e.value === 2);
   assert.ok(!levelSaved(await trace(page)), 'nothing saved the next level before the page was hidden');
   await setVisibility(page, 'hidden');
   await levelTwoStored(page);
   await setVisibility(page, 'visible');
+  // Back in sight the game waits on its PAUSED card.
+  await tapControl(page, 'resume');
   await tapControl(page, 'next');
   await waitFor('the next level on screen', 30, async () => text(await hud(page), 'LevelText') === 'Level 2');
   await waitFor('no copy on its way', 30, async () => !(await page.evaluate(() => window.shiftline.saving)));

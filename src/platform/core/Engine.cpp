@@ -107,8 +107,12 @@ void Engine::CarryOutSceneLoad() {
 
 void Engine::Frame(double frameSeconds) {
     Time::Bind(&time_);
-    frameSeconds = std::clamp(frameSeconds, 0.0, MAX_FRAME_TIME);
     time_.frame += 1;
+    if (paused_) {
+        PausedFrame();
+        return;
+    }
+    frameSeconds = std::clamp(frameSeconds, 0.0, MAX_FRAME_TIME);
     time_.time += frameSeconds;
     time_.frameDelta = static_cast<float>(frameSeconds);
 
@@ -137,6 +141,17 @@ void Engine::Frame(double frameSeconds) {
     FinishStage();
 
     RunDelayedDestroys();
+    for (auto& [type, service] : services_) service->EndOfFrame();
+}
+
+void Engine::PausedFrame() {
+    time_.frameDelta = 0.0f;
+    CarryOutSceneLoad();
+    RunStarts();
+    for (auto& [type, service] : services_) service->SampleInput();
+    FinishStage();
+    for (auto& [type, service] : services_) service->Render();
+    FinishStage();
     for (auto& [type, service] : services_) service->EndOfFrame();
 }
 

@@ -86,6 +86,11 @@ public:
     // The loop.
     void Frame(double frameSeconds);
     TimeState& Clock() { return time_; }
+    // A paused engine's frames take input, run the Start of what was switched on, draw and
+    // finish; the game's clock stands still, and with it physics, Update and LateUpdate,
+    // routines, timed calls, tweens and delayed destroys. Unpaused, all go on where they stood.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool Paused() const { return paused_; }
 
     // Destruction, at the end of the current stage (or after the delay).
     void Destroy(GameObject* object, double delaySeconds = 0.0);
@@ -138,6 +143,7 @@ private:
     };
 
     void CarryOutSceneLoad();
+    void PausedFrame();
     void RunStarts();
     void RunPhysics(double frameSeconds);
     void RunUpdates(void (Component::*hook)(), uint8_t hookBit);
@@ -166,6 +172,7 @@ private:
 
     TimeState time_;
     double accumulator_ = 0.0;
+    bool paused_ = false;
     std::map<std::string, SceneBuilder> builders_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> persistent_;

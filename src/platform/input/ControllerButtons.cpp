@@ -18,8 +18,8 @@ const std::map<std::string, std::vector<std::string>>& Table() {
         {"righttrigger", {"nitro"}},
         {"leftshoulder", {"nitro", "double"}},
         {"lefttrigger", {"nitro", "double"}},
-        {"start", {"start", "next", "retry"}},
-        {"back", {"settings_close", "settings"}},
+        {"start", {"resume", "start", "next", "retry"}},
+        {"back", {"resume", "settings_close", "settings"}},
     };
     return table;
 }

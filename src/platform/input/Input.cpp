@@ -42,6 +42,9 @@ void Input::SampleInput() {
     std::set<int> changed;
     while (!pending_.empty()) {
         if (pending_.front().kind == InputEventKind::Tap) {
+            // Its target is looked for when its press can land: after the mouse's change of
+            // this frame, the HUD may show other controls (a pause's RESUME).
+            if (changed.contains(MOUSE_POINTER_ID)) break;
             ExpandTap();
             continue;
         }

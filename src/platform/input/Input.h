@@ -19,7 +19,8 @@ namespace eng {
 // Each pointer (the mouse, or one finger) changes state at most once per frame: a press and
 // its release reported in the same frame are seen as a press in this frame and a release in
 // the next, so a quick tap is never lost. Events after such a second change wait for the next
-// frame, in their order.
+// frame, in their order; a tap on a named control behind a mouse change finds its control in
+// the frame its press lands in.
 //
 // Touches are listed oldest first; a finger that ended or was cancelled is listed once more,
 // with that phase, and is gone the frame after.
@@ -50,6 +51,8 @@ public:
     void HearOnly(InputSource& source) { only_ = &source; }
 
     void SampleInput() override;
+    // Events taken from the sources that wait for a later frame (a pointer changes once a frame).
+    bool HasPending() const { return !pending_.empty(); }
 
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_.at(static_cast<size_t>(index)); }

@@ -32,7 +32,10 @@ const std::vector<Action>& Actions() {
         list.push_back({"nitro", {"nitro"}, "Space"});
         list.push_back({"double", {"double"}, "D"});
         list.push_back({"retry", {"retry"}, "R"});
-        list.push_back({"settings", {"settings"}, "Escape"});
+        // Escape goes back: out of the pause, out of the settings, else into them (which holds
+        // the race too).
+        list.push_back({"settings", {"resume", "settings_close", "settings"}, "Escape"});
+        list.push_back({"pause", {"resume", "pause"}, "P"});
         return list;
     }();
     return actions;

@@ -131,6 +131,10 @@ bool ScriptedInputSource::AddScript(const std::string& text, std::string& error,
     return true;
 }
 
+bool ScriptedInputSource::HasDue(double at) const {
+    return !events_.empty() && events_.begin()->first <= at + TIME_EPSILON;
+}
+
 void ScriptedInputSource::Poll(Input& /*input*/, std::deque<InputEvent>& out) {
     const double now = Time::Now() + TIME_EPSILON;
     while (!events_.empty() && events_.begin()->first <= now) {

@@ -42,6 +42,8 @@ public:
     bool AddScript(const std::string& text, std::string& error, const ControlCheck& known = {});
 
     size_t PendingCount() const { return events_.size(); }
+    // Whether some event is due by game time `at`.
+    bool HasDue(double at) const;
     void Poll(Input& input, std::deque<InputEvent>& out) override;
 
 private:

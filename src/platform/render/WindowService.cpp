@@ -68,6 +68,13 @@ void WindowService::HandleEvent(const SDL_Event& event) {
     if (controllers_ && controllers_->HandleEvent(event)) return;
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_APP_WILLENTERBACKGROUND) goingToBackground_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+}
+
+bool WindowService::TakeFocusLost() {
+    const bool lost = focusLost_;
+    focusLost_ = false;
+    return lost;
 }
 
 bool WindowService::TakeGoingToBackground() {

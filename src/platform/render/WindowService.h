@@ -77,6 +77,8 @@ public:
     // True once after the system said the program is about to go to the background (a phone
     // may end it there without another word).
     bool TakeGoingToBackground();
+    // True once after the window lost the keyboard focus (the player went to another window).
+    bool TakeFocusLost();
     // Written after the next drawn frame, before it is presented; the outcome is logged
     // ("screenshot written to PATH" or "screenshot failed: WHY").
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
@@ -111,6 +113,7 @@ private:
     GameControllers* controllers_ = nullptr;
     bool quitRequested_ = false;
     bool goingToBackground_ = false;
+    bool focusLost_ = false;
     bool captureRequested_ = false;
     std::string screenshotPath_;
     std::string screenshotError_;

@@ -20,8 +20,8 @@ TEST(ControllerButtons, TheGearsFollowTheGateAndTheRestTheirButtons) {
         {"righttrigger", {"nitro"}},
         {"leftshoulder", {"nitro", "double"}},
         {"lefttrigger", {"nitro", "double"}},
-        {"start", {"start", "next", "retry"}},
-        {"back", {"settings_close", "settings"}},
+        {"start", {"resume", "start", "next", "retry"}},
+        {"back", {"resume", "settings_close", "settings"}},
         {"guide", {}},
         {"leftstick", {}},
     };

@@ -24,7 +24,8 @@ TEST(KeyMap, OutOfTheBoxTheKeysAreTheReadmes) {
         {"Space", {"nitro"}},
         {"D", {"double"}},
         {"R", {"retry"}},
-        {"Escape", {"settings"}},
+        {"Escape", {"resume", "settings_close", "settings"}},
+        {"P", {"resume", "pause"}},
         {"7", {}},
         {"X", {}},
     };
