@@ -1,10 +1,10 @@
 #include "hud/PausePanel.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Trace.h"
+#include "services/AudioManager.h"
 
 void PausePanel::Awake() {
     leaving_ = eng::Leaving::Add([this] { Pause(); });
@@ -40,25 +40,5 @@ void PausePanel::Apply() {
     if (engine.Paused() == IsPaused()) return;
     engine.SetPaused(IsPaused());
     eng::Trace::Emit("pause", {{"paused", eng::TraceBool(IsPaused())}});
-    if (IsPaused()) {
-        HoldSounds();
-    } else {
-        ReleaseSounds();
-    }
-}
-
-// The race's own sounds (the engine, the effects); the music, kept across scenes, plays on.
-void PausePanel::HoldSounds() {
-    for (const auto& root : Owner().OwnerScene()->Roots())
-        for (eng::AudioSource* source : root->GetComponentsInChildren<eng::AudioSource>()) {
-            if (source->IsPaused()) continue;
-            source->Pause();
-            if (source->IsPaused()) held_.emplace_back(source);
-        }
-}
-
-void PausePanel::ReleaseSounds() {
-    for (const eng::Ref<eng::AudioSource>& source : held_)
-        if (source) source->UnPause();
-    held_.clear();
+    AudioManager::GamePaused(IsPaused());
 }

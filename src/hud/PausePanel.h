@@ -1,12 +1,6 @@
 #pragma once
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/core/Leaving.h"
-
-namespace eng {
-class AudioSource;
-}
 
 // The pause of a race: the game's clock stops, and with it the physics, every routine, tween
 // and timed call, while the HUD stays drawn and its buttons work; the race's sounds fade out
@@ -36,11 +30,8 @@ public:
 
 private:
     void Apply();
-    void HoldSounds();
-    void ReleaseSounds();
 
     bool byPlayer_ = false;
     bool bySettings_ = false;
-    std::vector<eng::Ref<eng::AudioSource>> held_;  // sounds paused with the race
     eng::Leaving::Hold leaving_;
 };

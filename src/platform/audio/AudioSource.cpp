@@ -67,10 +67,6 @@ void AudioSource::Stop() {
     playback_.paused = false;
 }
 
-void AudioSource::UnPause() {
-    if (playback_.paused) ResumeFromPause();
-}
-
 bool AudioSource::IsPlaying() const {
     if (!playback_.mainClip || playback_.paused) return false;
     return playback_.mainLoop || Time::Now() < playback_.startAt + playback_.mainClip->Length();

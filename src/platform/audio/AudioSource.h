@@ -38,8 +38,6 @@ public:
     // The main voice is waiting out a delay or sounding (one-shots do not count).
     bool IsPlaying() const;
     bool IsPaused() const { return playback_.paused; }
-    // Goes on after Pause where every voice stood, as a sound, not a new play of the clip.
-    void UnPause();
 
     void OnEnable() override;
     void OnDisable() override;
