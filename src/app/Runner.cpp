@@ -28,7 +28,6 @@
 #include "data/GameDataError.h"
 #include "flow/G.h"
 #include "flow/GameManager.h"
-#include "hud/DevPanel.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FrameLoop.h"
@@ -38,7 +37,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/FatalMessage.h"
 #include "platform/render/WindowService.h"
-#include "platform/store/Resources.h"
 #include "platform/store/SettingsStore.h"
 #include "scenes/GameScenes.h"
 

@@ -9,7 +9,6 @@
 #include "platform/audio/MusicStream.h"
 #include "platform/input/ScriptedInputSource.h"
 #include "scenes/Music.h"
-#include "scenes/SoundBank.h"
 #include "services/AudioManager.h"
 
 // The settings panel's sound switch in the middle of a race, heard through the real scenes.
@@ -71,17 +70,27 @@ BestMatch Match(const Listening& heard, size_t from, const std::vector<float>& p
     return best;
 }
 
-}  // namespace
-
-TEST(SoundSwitch, OffSilencesTheRaceWithinAFrameAndPausesTheMusicOnResumesItWhereItWas) {
-    StripRace race("perfect", 1, "", true);
-    race.Seconds(10.0);  // on the strip in the car's top gear, the race's piece playing
+// Opens the settings, flips the sound switch and closes the panel, half a second apart. The
+// open panel holds the race, and the heard sound stands with the race's clock: all three
+// presses are heard at one moment of the race.
+void FlipSound(StripRace& race) {
     race.Script().PressControl(race.Now(), "settings");
     race.Seconds(0.5);
     race.Script().PressControl(race.Now(), "sound");
-    race.Seconds(2.0);
+    race.Seconds(0.5);
+    race.Script().PressControl(race.Now(), "settings_close");
+    race.Seconds(0.5);
+}
+
+}  // namespace
+
+TEST(SoundSwitch, OffSilencesTheRaceRunningOnAndPausesTheMusicOnResumesItWhereItWas) {
+    StripRace race("perfect", 1, "", true);
+    race.Seconds(10.0);  // on the strip in the car's top gear, the race's piece playing
+    FlipSound(race);
+    race.Seconds(2.0);  // the race runs on with sound off
     ASSERT_TRUE(AudioManager::instance->srcBgm->IsPaused());
-    race.Script().PressControl(race.Now(), "sound");
+    FlipSound(race);
     race.Seconds(1.0);
     EXPECT_TRUE(AudioManager::instance->srcBgm->IsPlaying());
 
@@ -94,16 +103,11 @@ TEST(SoundSwitch, OffSilencesTheRaceWithinAFrameAndPausesTheMusicOnResumesItWher
     const int rate = heard.Rate();
     ASSERT_TRUE(heard.AnySound(off - 0.5, off)) << "the race was heard before";
 
-    // Within a frame only the switch's own click is left (the panel lets it ring out), and
-    // once it has, nothing at all until sound is on again.
-    const std::vector<int16_t>& click = scenes::SoundBank::Tap()->Samples();
-    const double clickSeconds = static_cast<double>(click.size()) / rate;
-    std::vector<float> clickOnly(click.size());
-    for (size_t i = 0; i < click.size(); ++i) clickOnly[i] = static_cast<float>(click[i]) / 32768.0f;
-    const size_t from = heard.At(off + FRAME);
-    EXPECT_GT(Correlation(heard.Mono(), from, clickOnly, from - heard.At(off), heard.At(off + clickSeconds) - from),
-              0.99);
-    EXPECT_FALSE(heard.AnySound(off + clickSeconds + FRAME, on));
+    // The race's sounds fade out over the quarter second the pause gives them as the panel
+    // opens, under the clicks of the panel; once they have, nothing at all until sound is on
+    // again, though the race ran on meanwhile.
+    EXPECT_LT(heard.Level(off + 0.15, off + 0.25), 0.25 * heard.Level(off - 0.1, off));
+    EXPECT_FALSE(heard.AnySound(off + 0.25 + FRAME, on));
     EXPECT_TRUE(heard.AnySound(on, on + FRAME * 2)) << "sound comes back within a frame";
 
     // The piece goes on from where it was paused: what is heard after the switch matches the
