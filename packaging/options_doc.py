@@ -110,9 +110,11 @@ def roff_escape(text):
 
 
 def roff_inline(text):
-    """Markdown marks as roff fonts; the dashes of code (options) as real minus signs."""
+    """Markdown marks as roff fonts; the dashes of code (options) as real minus signs, and a
+    place to break after each comma of code, so a long one (the JSON summary) never leaves a
+    line troff cannot fill."""
     text = roff_escape(text)
-    text = CODE.sub(lambda m: "\\fB" + m.group(1).replace("-", "\\-") + "\\fR", text)
+    text = CODE.sub(lambda m: "\\fB" + m.group(1).replace("-", "\\-").replace(",", ",\\:") + "\\fR", text)
     text = BOLD.sub(r"\\fB\1\\fR", text)
     return "\n".join("\\&" + line if line.startswith((".", "'")) else line for line in text.split("\n"))
 

@@ -25,6 +25,9 @@ using e2e::TracedEvent;
 
 // A V8 at its redline of 8,000 rpm fires 8000 / 60 × 4 times a second.
 constexpr double REDLINE_HZ = 8000.0 / 60.0 * 4.0;
+// The note is looked for above 150 Hz, where it is in every gear from half a second after the
+// go: the V8's uneven firing also repeats every five firings, a fifth of the note below it.
+constexpr double NOTE_FLOOR_HZ = 150.0;
 // Each gear's top speed in the shipped table, km/h: the engine reaches its redline there.
 constexpr float TOP_SPEED[] = {0.0f, 65.0f, 100.0f, 165.0f, 200.0f, 235.0f, 270.0f};
 constexpr double FRAME = StripRace::FRAME;
@@ -72,9 +75,9 @@ TEST(HeardRace, TheEngineClimbsThroughEachGearDropsAtEachShiftAndFollowsTheSpeed
     for (const TracedEvent& shift : shifts) {
         const int gear = static_cast<int>(shift.Number("gear"));
         const double t = shift.t;
-        const double early = heard.Pitch(gearStart + 0.55, gearStart + 0.8);
-        const double late = heard.Pitch(t - 0.3, t - 0.05);
-        const double next = heard.Pitch(t + 0.55, t + 0.8);
+        const double early = heard.Pitch(gearStart + 0.55, gearStart + 0.8, NOTE_FLOOR_HZ);
+        const double late = heard.Pitch(t - 0.3, t - 0.05, NOTE_FLOOR_HZ);
+        const double next = heard.Pitch(t + 0.55, t + 0.8, NOTE_FLOOR_HZ);
         EXPECT_GT(late, 1.1 * early) << "the note climbs through gear " << gear - 1;
         EXPECT_LT(next, 0.92 * late) << "the note drops at the shift into gear " << gear;
         // The revs are the speed's share of the gear's top speed.

@@ -96,7 +96,8 @@ TEST(Replay, AReplayEditedByOneInputLeavesItsRecordingWhereThatInputActed) {
     const std::string file = (game.Folder().Path() / "win.replay").string();
     const e2e::GameRun recorded = game.Run({"--autoplay", "perfect", "--races", "1", "--record", file, "--quiet"});
     ASSERT_EQ(recorded.exitStatus, 0) << recorded.err;
-    // The press into gear 2, ten frames later than it was.
+    // The press into gear 2 and its release, ten frames later than they were (the press acts
+    // in its own frame, the release comes the frame after).
     const std::vector<json> shifts = recorded.Events("shift");
     ASSERT_GE(shifts.size(), 2u);
     const int64_t shiftFrame = shifts[1]["frame"].get<int64_t>();
@@ -104,11 +105,12 @@ TEST(Replay, AReplayEditedByOneInputLeavesItsRecordingWhereThatInputActed) {
     int moved = 0;
     for (json& input : replay["inputs"]) {
         const int64_t frame = input["frame"].get<int64_t>();
-        if (frame != shiftFrame && frame != shiftFrame - 1) continue;
+        if (frame != shiftFrame && frame != shiftFrame + 1) continue;
         input["frame"] = frame + 10;
+        input["t"] = input["t"].get<double>() + 10.0 / 60.0;
         ++moved;
     }
-    ASSERT_GT(moved, 0) << "the press that shifted into gear 2 is recorded in its frame or the one before";
+    ASSERT_EQ(moved, 2) << "the press that shifted into gear 2 is recorded in its frame, its release in the next";
     const std::string edited = (game.Folder().Path() / "edited.replay").string();
     WriteText(edited, replay.dump());
     const e2e::GameRun replayed = game.Run({"--replay", edited, "--quiet"});
