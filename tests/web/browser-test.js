@@ -68,10 +68,10 @@ async function driveToTheRamp(page) {
   }
 }
 
-// Mean colour of a box of a PNG, read through a canvas of a blank page.
-async function boxColour(browser, png, box) {
-  const page = await browser.newPage();
-  const colour = await page.evaluate(async (data, b) => {
+// Mean colour of a box of a PNG, read through a canvas of the game's own page: a page of its
+// own would take the focus, and the game pauses when its window loses it.
+async function boxColour(page, png, box) {
+  return page.evaluate(async (data, b) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -87,8 +87,6 @@ async function boxColour(browser, png, box) {
     for (let i = 0; i < pixels.length; i += 4) for (let c = 0; c < 3; ++c) sum[c] += pixels[i + c];
     return sum.map((s) => s / (pixels.length / 4));
   }, png.toString('base64'), box);
-  await page.close();
-  return colour;
 }
 
 const isGreen = ([r, g, b]) => g > r + 40 && g > b + 40;
@@ -101,14 +99,14 @@ function nativeStartPicture(file) {
   return fs.readFileSync(file);
 }
 
-async function startPicture(browser, page, report) {
+async function startPicture(page, report) {
   const shot = await page.screenshot({ path: path.join(OUT, 'web-start.png') });
   const native = nativeStartPicture(path.join(OUT, 'native-start.png'));
   const [x, y] = report.controls.start;
   // The middle of the START button, as fractions of the screen, so both pictures' sizes serve.
   const box = { x: x / PHONE.width - 0.04, y: y / PHONE.height - 0.01, w: 0.08, h: 0.02 };
-  const web = await boxColour(browser, shot, box);
-  const desktop = await boxColour(browser, native, box);
+  const web = await boxColour(page, shot, box);
+  const desktop = await boxColour(page, native, box);
   assert.ok(isGreen(desktop), `the desktop picture has START's green there: ${desktop}`);
   assert.ok(isGreen(web), `the page has START's green where the desktop has it: ${web}`);
   for (let c = 0; c < 3; ++c) assert.ok(Math.abs(web[c] - desktop[c]) < 40, `colours match: ${web} ${desktop}`);
@@ -230,7 +228,7 @@ async function main() {
     assert.equal(canvas[0], canvas[1], 'the canvas has a pixel for each device pixel');
     assert.equal(text(report, 'LevelText'), 'Level 1');
     assert.equal(text(report, 'CoinText'), '0');
-    await startPicture(browser, page, report);
+    await startPicture(page, report);
     console.log('browser: page opened, first frame after', Math.round(await page.evaluate(() => window.shiftline.firstFrameMs)), 'ms; START green as on the desktop');
 
     await raceToVictory(page);

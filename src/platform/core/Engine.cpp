@@ -54,7 +54,7 @@ Engine* Engine::TryCurrent() { return current; }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { builders_[name] = std::move(builder); }
 
-bool Engine::HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const { return builders_.contains(name); }
 
 void Engine::LoadScene(const std::string& name) { pendingLoad_ = name; }
 
