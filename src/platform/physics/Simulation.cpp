@@ -71,6 +71,7 @@ void Simulation::Remove(BodyRecord* record) {
         collider->body = nullptr;
         collider->childIndex = -1;
         collider->dirty = true;
+        collidersDirty_ = true;
     }
     for (auto& wheel : wheels_)
         if (wheel->body == record) wheel->body = nullptr;
@@ -81,6 +82,7 @@ void Simulation::Remove(BodyRecord* record) {
 ColliderRecord* Simulation::Add(Collider& collider) {
     colliders_.push_back(std::make_unique<ColliderRecord>(*this, collider, nextColliderId_++));
     attachmentsStale_ = true;
+    collidersDirty_ = true;
     return colliders_.back().get();
 }
 
@@ -97,6 +99,7 @@ void Simulation::Remove(ColliderRecord* record) {
 
 void Simulation::ColliderChanged(ColliderRecord* record) {
     record->dirty = true;
+    collidersDirty_ = true;
     record->source = {};
     if (record->body) record->body->compoundDirty = true;
 }
@@ -124,13 +127,18 @@ void Simulation::Prepare() {
         for (auto& collider : colliders_)
             if (collider->object && !collider->dirty) SyncOwnObject(*collider);
     }
-    for (auto& collider : colliders_)
-        if (collider->object && collider->dirty) RemoveOwnObject(*collider);
+    if (collidersDirty_) {
+        for (auto& collider : colliders_)
+            if (collider->object && collider->dirty) RemoveOwnObject(*collider);
+    }
     for (auto& body : bodies_)
         if (body->compoundDirty) RebuildCompound(*body);
     // What is still dirty now is a static collider or a trigger.
-    for (auto& collider : colliders_)
-        if (collider->dirty) AddOwnObject(*collider);
+    if (collidersDirty_) {
+        for (auto& collider : colliders_)
+            if (collider->dirty) AddOwnObject(*collider);
+        collidersDirty_ = false;
+    }
     for (auto& body : bodies_)
         if (body->wheelsDirty) RebuildVehicle(*body);
 }
@@ -143,6 +151,7 @@ void Simulation::ResolveAttachments() {
         if (found) found->compoundDirty = true;
         collider->body = found;
         collider->dirty = true;
+        collidersDirty_ = true;
     }
     for (auto& wheel : wheels_) {
         BodyRecord* found = FindBody(wheel->component->Owner());

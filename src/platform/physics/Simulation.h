@@ -83,6 +83,7 @@ private:
     TriggerContacts triggers_;
     uint64_t nextColliderId_ = 1;
     bool attachmentsStale_ = false;
+    bool collidersDirty_ = false;  // some collider record waits to be (re)built
 };
 
 template <class T>
