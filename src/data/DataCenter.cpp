@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "data/DataManager.h"
 #include "data/TransformDictionary.h"
@@ -57,10 +60,24 @@ bool DataCenter::Save() {
     return store.Save();
 }
 
+namespace {
+// The table last read with the file and text it was read from: a play scene built again (a
+// retry, the next level) finds the same text and takes a copy of the table made from it.
+struct KeptTable {
+    std::string file;
+    std::string text;
+    GameData table;
+};
+}  // namespace
+
 GameData DataCenter::ReadTable() {
-    GameData table = DataManager::GetInstance().ReadObject<GameData>(GAME_DATA);
+    static std::optional<KeptTable> kept;
+    eng::ResourceText resource = DataManager::Load(GAME_DATA);
+    if (kept && kept->file == resource.file && kept->text == resource.text) return kept->table;
+    GameData table = DataManager::GetInstance().ReadObject<GameData>(resource);
     table.Init();
     table.Validate(eng::Resources::FileFor(GAME_DATA).string());
+    kept = KeptTable{std::move(resource.file), std::move(resource.text), table};
     return table;
 }
 

@@ -38,6 +38,17 @@ TEST_F(GameDataTest, ReadsEveryFieldAndBuildsTheDictionaries) {
     EXPECT_EQ(gd.levelDict.at(2).showAd, 0);
 }
 
+// Built again (a retry, the next level), a scene reads the file again: a changed text is read
+// anew, a bad one still refused, and the same text gives the same table.
+TEST_F(GameDataTest, ReadsTheTableAgainWhenItsTextChanges) {
+    EXPECT_EQ(Loaded(SMALL_TABLE).levelDict.at(1).carId, 7);
+    EXPECT_EQ(Loaded(SmallTableWith(R"("carId": 7)", R"("carId": 9)")).levelDict.at(1).carId, 9);
+    EXPECT_EQ(DataCenter::ReadTable().levelDict.at(1).carId, 9);
+    world.WriteGameData("{");
+    EXPECT_THROW(DataCenter::ReadTable(), GameDataError);
+    EXPECT_EQ(Loaded(SMALL_TABLE).levelDict.at(1).carId, 7);
+}
+
 TEST_F(GameDataTest, ALaterRecordWithTheSameKeyWinsInTheDictionary) {
     const GameData gd = Loaded(SmallTableWith(R"({"id": 2})", R"({"id": 1, "carId": 9})"));
     EXPECT_EQ(gd.levels.size(), 2u);
