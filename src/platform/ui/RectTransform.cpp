@@ -43,12 +43,18 @@ void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
 }
 
 void RectTransform::SetLayout(const RectLayout& layout) {
-    KeepingAnchoredPositions(Owner(), [&] {
+    const auto change = [&] {
         anchorMin_ = layout.anchorMin;
         anchorMax_ = layout.anchorMax;
         pivot_ = layout.pivot;
         sizeDelta_ = layout.sizeDelta;
-    });
+    };
+    // Its own place is set from the layout last: with nothing below it (an element being
+    // built) there is no place to keep.
+    if (Owner().Children().empty())
+        change();
+    else
+        KeepingAnchoredPositions(Owner(), change);
     SetAnchoredPosition(layout.anchoredPosition);
 }
 
