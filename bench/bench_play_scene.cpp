@@ -2,7 +2,7 @@
 // here: finding a HUD control by name (autoplay does it about three times a frame), one frame of
 // the scene waiting at the start line (every component's hooks and the physics steps over the
 // track's static colliders), a ray cast (which syncs those colliders first), and sampling a stunt
-// track the first time and again.
+// track the first time and again, and the HUD's rects (each laid out in its parent's).
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
@@ -10,6 +10,7 @@
 #include "platform/path/SampleCache.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace {
 
@@ -74,9 +75,19 @@ void BM_SampleStuntTrack(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(path.Points().size());
 }
 
+// Every rect of the race HUD in canvas units: each is worked out through its parents' rects.
+void BM_HudRects(benchmark::State& state) {
+    const eng::GameObject* canvas = PlayScene().Engine().Find("Canvas");
+    const std::vector<eng::RectTransform*> rects = canvas->GetComponentsInChildren<eng::RectTransform>(true);
+    for (auto _ : state)
+        for (const eng::RectTransform* rect : rects) benchmark::DoNotOptimize(rect->CanvasRect());
+    state.counters["rects"] = static_cast<double>(rects.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_FindControlOnAny)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaySceneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RaycastOverTheTrack)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SampleStuntTrack)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudRects)->Unit(benchmark::kMicrosecond);
