@@ -13,6 +13,8 @@
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/PostProcessVolume.h"
 #include "platform/fx/TextLabel3D.h"
+#include "platform/render/Gl.h"
+#include "platform/render/MeshCache.h"
 #include "platform/render/MipChain.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneAdapter.h"
@@ -120,6 +122,34 @@ void BM_DrawRaceFrame(benchmark::State& state) {
     state.counters["triangles"] = gpu.renderer->Stats().triangles;
 }
 BENCHMARK(BM_DrawRaceFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// A deck's ribbon going to the GPU at its first draw: 42,000 triangles along 2.1 km, cut into
+// the pieces a view can leave out.
+void BM_UploadLongMesh(benchmark::State& state) {
+    Gpu& gpu = SharedGpu();
+    if (!gpu.renderer) {
+        state.SkipWithError("no OpenGL ES 3.0 context");
+        return;
+    }
+    auto ribbon = std::make_shared<Mesh>();
+    for (int row = 0; row <= 21000; ++row) {
+        const float along = static_cast<float>(row) * 0.1f, bend = std::sin(along * 0.01f) * 20.0f;
+        for (float side : {-4.0f, 4.0f}) {
+            ribbon->positions.emplace_back(bend + side, 0.0f, along);
+            ribbon->normals.emplace_back(0.0f, 1.0f, 0.0f);
+        }
+    }
+    for (uint32_t a0 = 0; a0 + 3 < ribbon->positions.size(); a0 += 2)
+        ribbon->indices.insert(ribbon->indices.end(), {a0, a0 + 1, a0 + 2, a0 + 2, a0 + 1, a0 + 3});
+    size_t pieces = 0;
+    for (auto _ : state) {
+        MeshCache cache;
+        pieces = cache.Get(ribbon, 1)->pieces.size();
+        glFinish();
+    }
+    state.counters["pieces"] = static_cast<double>(pieces);
+}
+BENCHMARK(BM_UploadLongMesh)->Unit(benchmark::kMillisecond);
 
 // The same kind of race frame as a running scene: ~200 mesh renderers on carriers, a particle
 // effect, labels, and a HUD of 60 elements in nested groups, as the adapter will meet them.
