@@ -30,37 +30,32 @@ public:
     size_t SegmentCount() const { return segments_.size(); }
     const CubicBezier& Segment(size_t i) const { return segments_[i]; }
 
-    void Split(double u, size_t& segment, float& t) const {
+    // A place on the chain: its segment and the curve parameter in it.
+    struct Place {
+        size_t segment;
+        float t;
+    };
+
+    Place At(double u) const {
         const double last = static_cast<double>(segments_.size() - 1);
         const double s = std::clamp(std::floor(u), 0.0, last);
-        segment = static_cast<size_t>(s);
-        t = static_cast<float>(std::clamp(u - s, 0.0, 1.0));
+        return Place{static_cast<size_t>(s), static_cast<float>(std::clamp(u - s, 0.0, 1.0))};
     }
 
-    Vec3 Point(double u) const {
-        size_t s;
-        float t;
-        Split(u, s, t);
-        return segments_[s].Point(t);
-    }
+    Vec3 Point(const Place& at) const { return segments_[at.segment].Point(at.t); }
 
-    Vec3 Forward(double u, const Vec3& previous) const {
-        size_t s;
-        float t;
-        Split(u, s, t);
-        Vec3 d = segments_[s].Derivative(t);
+    Vec3 Forward(const Place& at, const Vec3& previous) const {
+        const CubicBezier& segment = segments_[at.segment];
+        Vec3 d = segment.Derivative(at.t);
         // Where a control sits on its anchor the derivative vanishes: look a little either side.
         if (glm::length(d) < TINY)
-            d = segments_[s].Point(std::min(t + 1e-3f, 1.0f)) - segments_[s].Point(std::max(t - 1e-3f, 0.0f));
+            d = segment.Point(std::min(at.t + 1e-3f, 1.0f)) - segment.Point(std::max(at.t - 1e-3f, 0.0f));
         return glm::length(d) < TINY ? previous : glm::normalize(d);
     }
 
-    float Roll(double u) const {
-        size_t s;
-        float t;
-        Split(u, s, t);
-        const float a = AnchorRoll(s);
-        return a + (AnchorRoll(s + 1) - a) * t;
+    float Roll(const Place& at) const {
+        const float a = AnchorRoll(at.segment);
+        return a + (AnchorRoll(at.segment + 1) - a) * at.t;
     }
 
 private:
@@ -188,15 +183,16 @@ SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vect
     const std::vector<double> us = EvenParameters(arc, count, spacing);
 
     std::vector<PathSample> samples(us.size());
-    Vec3 forward = chain.Forward(0.0, Vec3(0, 0, 1));
+    Vec3 forward = chain.Forward(chain.At(0.0), Vec3(0, 0, 1));
     Vec3 normal = SquareTo(forward, startUp);
     for (size_t i = 0; i < us.size(); ++i) {
         PathSample& s = samples[i];
-        s.position = chain.Point(us[i]);
+        const Chain::Place at = chain.At(us[i]);
+        s.position = chain.Point(at);
         s.distance = static_cast<float>(spacing * static_cast<double>(i));
-        s.forward = forward = chain.Forward(us[i], forward);
+        s.forward = forward = chain.Forward(at, forward);
         if (i > 0) normal = CarryNormal(samples[i - 1], normal, s.position, s.forward);
-        s.up = AngleAxis(chain.Roll(us[i]), s.forward) * normal;
+        s.up = AngleAxis(chain.Roll(at), s.forward) * normal;
     }
     return SampledPath(std::move(samples), static_cast<float>(spacing));
 }
