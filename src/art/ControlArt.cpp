@@ -36,7 +36,8 @@ void Stick(ArtBook& book) {
     book.Add("stick_knob", knob);
 }
 
-// The settings panel's row icons: a speaker for sound, a buzzing phone for vibration.
+// The settings panel's row icons: a speaker for sound, a buzzing phone for vibration, a car in
+// outline (see-through, as the ghost drives) for the ghost.
 void RowIcons(ArtBook& book) {
     Vec2 c(56.0f);
     Shape speaker = Polygon({{14, 42}, {32, 42}, {56, 20}, {56, 92}, {32, 70}, {14, 70}});
@@ -52,6 +53,9 @@ void RowIcons(ArtBook& book) {
                            Capsule(x + Vec2(0, -4), x + Vec2(side * 6, -16), 3.5f)));
     };
     Symbol(book, "icon_haptics", Union(phone, Union(buzz(-1.0f), buzz(1.0f))));
+    Shape body = Union(RoundedBox(Vec2(56, 50), Vec2(46, 14), 8.0f), Polygon({{28, 60}, {40, 84}, {72, 84}, {88, 60}}));
+    Shape wheels = Union(Circle(Vec2(30, 34), 11.0f), Circle(Vec2(82, 34), 11.0f));
+    Symbol(book, "icon_ghost", Union(Shell(body, 6.0f), wheels));
 }
 
 }  // namespace

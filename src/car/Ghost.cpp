@@ -28,6 +28,8 @@ std::filesystem::path Ghost::ReplayFile(const std::filesystem::path& dataFolder,
     return dataFolder / "replays" / ("level_" + std::to_string(level) + ".json");
 }
 
+bool Ghost::SwitchedOn() { return eng::SettingsStore::Current().GetInt(SWITCH, 1) != 0; }
+
 const Ghost* Ghost::OfRace() {
     const eng::GameObject* object = eng::Engine::Current().Find("Ghost");
     return object ? object->GetComponent<Ghost>() : nullptr;
@@ -35,6 +37,7 @@ const Ghost* Ghost::OfRace() {
 
 void Ghost::Update() {
     if (!looked_) Load();
+    if (HasTrack() && !SwitchedOn()) Leave();
 }
 
 // Once the flow controller has picked the level (before any frame's updates). A replay that
@@ -43,8 +46,8 @@ void Ghost::Load() {
     const GameManager* flow = Reach::Flow();
     if (!flow) return;
     looked_ = true;
+    if (!SwitchedOn()) return;
     const eng::SettingsStore& settings = eng::SettingsStore::Current();
-    if (settings.GetInt(SWITCH, 1) == 0) return;
     const int level = flow->CurrentLevelData().id;
     const std::filesystem::path file = ReplayFile(settings.File().parent_path(), level);
     std::error_code error;
@@ -57,6 +60,12 @@ void Ghost::Load() {
     if (track_.empty()) return;
     Place(0);
     if (body) body->SetActive(true);
+}
+
+// Its pin goes with it, as the pin shows only a ghost with a track.
+void Ghost::Leave() {
+    track_.clear();
+    if (body) body->SetActive(false);
 }
 
 void Ghost::FixedUpdate() {

@@ -8,11 +8,14 @@
 // The ghost of the level's best race: a translucent copy of the player's car that drives the
 // poses kept with that race's replay in the data folder, step for step from green, in the
 // player's lane. It has no body, collider or trace of its own, so the race never feels it.
-// The settings switch "Ghost" (an int, 1 unless set) turns it off with 0.
+// The settings switch "Ghost" (an int, 1 unless set) turns it off with 0: switched off in the
+// middle of a race, the ghost leaves that race at once.
 class Ghost : public eng::Component {
 public:
     static constexpr const char* SWITCH = "Ghost";
     static constexpr float OPACITY = 0.35f;
+
+    static bool SwitchedOn();
 
     // Where the replay of `level`'s best race is kept: "replays/level_<level>.json".
     static std::filesystem::path ReplayFile(const std::filesystem::path& dataFolder, int level);
@@ -33,6 +36,7 @@ public:
 
 private:
     void Load();
+    void Leave();
     void Place(size_t step);
 
     std::vector<std::vector<float>> track_;

@@ -1,5 +1,6 @@
 #include "hud/SettingsUI.h"
 
+#include "car/Ghost.h"
 #include "flow/Names.h"
 #include "flow/Reach.h"
 #include "hud/PlayUI.h"
@@ -28,6 +29,7 @@ void Flip(bool& state, const char* key) {
 void SettingsUI::Start() {
     audioOn = LoadSwitch(G::AUDIO, audioSwitch);
     hapticsOn = LoadSwitch(G::HAPTICS, hapticsSwitch);
+    if (ghostSwitch) ghostSwitch->Show(Ghost::SwitchedOn());
     for (const Option& option : options)
         if (option.view) option.view->Show(AccessOptions::IsOn(option.key));
 }
@@ -46,6 +48,8 @@ void SettingsUI::Hide() {
 void SettingsUI::ToggleAudio() { Flip(audioOn, G::AUDIO); }
 
 void SettingsUI::ToggleHaptics() { Flip(hapticsOn, G::HAPTICS); }
+
+void SettingsUI::ToggleGhost() { eng::SettingsStore::Current().SetInt(Ghost::SWITCH, Ghost::SwitchedOn() ? 0 : 1); }
 
 void SettingsUI::ToggleOption(const char* key) {
     eng::SettingsStore::Current().SetInt(key, AccessOptions::IsOn(key) ? 0 : 1);

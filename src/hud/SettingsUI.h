@@ -11,6 +11,9 @@
 //
 // The toggles only write the store; each switch button runs its Switch::Toggle too.
 //
+// The ghost switch keeps "Ghost" (on unless stored 0): off, the ghost of the level's best race
+// leaves the race at once and the next races have none.
+//
 // Below them, the switches of the options in AccessOptions, each kept under its own key, off
 // until stored 1; they are brought in line without a click.
 class SettingsUI : public eng::Component {
@@ -22,6 +25,7 @@ public:
 
     eng::Ref<Switch> audioSwitch;
     eng::Ref<Switch> hapticsSwitch;
+    eng::Ref<Switch> ghostSwitch;
     std::vector<Option> options;
 
     void Start() override;
@@ -30,6 +34,7 @@ public:
     void Hide();
     void ToggleAudio();
     void ToggleHaptics();
+    void ToggleGhost();
     // Stores 1 or 0 under the option's key, the other way from what it holds.
     void ToggleOption(const char* key);
 

@@ -27,6 +27,7 @@ const std::vector<std::string>& HudControlNames() {
         "settings_close",
         "sound",
         "haptics",
+        "ghost",
         "reduced_motion",
         "large_text",
         "left_handed",

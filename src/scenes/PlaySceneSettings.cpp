@@ -81,8 +81,8 @@ Switch* SwitchRow(GameObject& window, float top, const char* icon, const std::st
     return view;
 }
 
-// The rows of the settings window, top down: sound and vibration with their own toggles and
-// switches, then the options for more players, each toggled under its key.
+// The rows of the settings window, top down: sound, vibration and the ghost with their own
+// toggles and switches, then the options for more players, each toggled under its key.
 struct SettingsRow {
     const char* icon;
     const char* caption;
@@ -94,6 +94,7 @@ struct SettingsRow {
 const SettingsRow SETTINGS_ROWS[] = {
     {"icon_sound", "Sound", "sound", &SettingsUI::ToggleAudio, &SettingsUI::audioSwitch, nullptr},
     {"icon_haptics", "Vibration", "haptics", &SettingsUI::ToggleHaptics, &SettingsUI::hapticsSwitch, nullptr},
+    {"icon_ghost", "Ghost", "ghost", &SettingsUI::ToggleGhost, &SettingsUI::ghostSwitch, nullptr},
     {"icon_motion", "Reduced motion", "reduced_motion", nullptr, nullptr, AccessOptions::REDUCED_MOTION},
     {"icon_text", "Large text", "large_text", nullptr, nullptr, AccessOptions::LARGE_TEXT},
     {"icon_left_hand", "Left hand", "left_handed", nullptr, nullptr, AccessOptions::LEFT_HANDED},

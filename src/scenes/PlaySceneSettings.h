@@ -13,7 +13,7 @@ struct PlaySceneParts;
 
 // The play scene's settings corner, built under the canvas after the rest of the HUD so it is
 // drawn over it: the virtual stick, the developer panel (shown with --dev, see DevPanel), the
-// settings panel with its sound and vibration switches and the switches of the options for more
+// settings panel with its sound, vibration and ghost switches and the switches of the options for more
 // players (AccessOptions), wired to GameManager::settingsUI, and
 // the toast view. The settings button itself belongs to the top bar.
 //
@@ -24,6 +24,7 @@ struct PlaySceneParts;
 //   "switch_off"    switch, 220 x 110: grey track, white knob on the left
 //   "icon_sound"    speaker with sound waves, 112 x 112, in the style of "icon_settings"
 //   "icon_haptics"  phone with vibration marks, 112 x 112, in the style of "icon_settings"
+//   "icon_ghost"    a car in outline (the ghost), the same style
 //   "icon_motion"   a wave over a flat line (reduced motion), the same style
 //   "icon_text"     a big letter A (large text), the same style
 //   "icon_left_hand"  an arrow to a bar on the left (left hand), the same style
@@ -34,7 +35,7 @@ void BuildPlaySettings(PlaySceneParts& parts);
 
 // The pieces, each under `canvas`:
 // the full-screen settings panel, hidden; its close control is "settings_close", the switches
-// "sound", "haptics", and one per option: "reduced_motion", "large_text", "left_handed",
+// "sound", "haptics", "ghost", and one per option: "reduced_motion", "large_text", "left_handed",
 // "colour_cues";
 SettingsUI* BuildSettingsPanel(eng::GameObject& canvas);
 // the object "Toast", hidden and transparent, catching no presses;

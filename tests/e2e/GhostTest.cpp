@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Replay.h"
+#include "platform/input/ScriptedInputSource.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/TraceWriter.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +91,31 @@ TEST(Ghost, TheSwitchTurnsItOff) {
     race.Seconds(1.0);
     EXPECT_FALSE(BodyShown());
     EXPECT_FALSE(PinShown());
+    EXPECT_FALSE(Ghost::OfRace()->HasTrack());
+}
+
+// The settings panel's Ghost switch in the middle of a race: the ghost and its pin leave at
+// once, and the next race of the level has none.
+TEST(Ghost, SwitchedOffInTheSettingsItLeavesTheRaceAtOnce) {
+    StripRace race("perfect", 1);
+    KeepABestRace(race);
+    ASSERT_TRUE(race.RunUntil(InPlay, 10.0));
+    race.Seconds(1.0);
+    ASSERT_TRUE(BodyShown());
+    ASSERT_TRUE(PinShown());
+    race.Script().PressControl(race.Now(), "settings");
+    race.Seconds(0.3);
+    race.Script().PressControl(race.Now(), "ghost");
+    race.Seconds(0.3);
+    EXPECT_EQ(eng::SettingsStore::Current().GetInt(Ghost::SWITCH, -1), 0);
+    race.Script().PressControl(race.Now(), "settings_close");
+    race.Seconds(0.1);  // the panel closes as the finger lifts
+    EXPECT_FALSE(BodyShown());
+    EXPECT_FALSE(PinShown());
+    ASSERT_TRUE(race.RunUntil([] { return !InPlay(); }, 60.0));
+    ASSERT_TRUE(race.RunUntil(InPlay, 60.0)) << "the next race";
+    race.Seconds(1.0);
+    EXPECT_FALSE(BodyShown());
     EXPECT_FALSE(Ghost::OfRace()->HasTrack());
 }
 

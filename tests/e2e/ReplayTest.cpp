@@ -91,6 +91,29 @@ TEST(Replay, NeverTouchesThePlayersOwnProgress) {
     EXPECT_EQ(after.str(), before);
 }
 
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(file, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+// What a recorded race sounded like is heard again from its replay, to the sample.
+TEST(Replay, ItsSoundOutIsTheRecordedRunsSound) {
+    e2e::GameHarness game;
+    const std::filesystem::path file = game.Folder().Path() / "win.replay";
+    const std::filesystem::path heard = game.Folder().Path() / "heard.wav";
+    const std::filesystem::path replayed = game.Folder().Path() / "replayed.wav";
+    ASSERT_EQ(game.Run({"--autoplay", "perfect", "--races", "1", "--record", file.string(), "--sound-out",
+                        heard.string(), "--quiet"})
+                  .exitStatus,
+              0);
+    const e2e::GameRun replay = game.Run({"--replay", file.string(), "--sound-out", replayed.string(), "--quiet"});
+    ASSERT_EQ(replay.exitStatus, 0) << replay.err;
+    const std::string recordedSound = ReadBytes(heard);
+    ASSERT_GT(recordedSound.size(), 44u + 4u * 44100u) << "more than a second of sound";
+    EXPECT_TRUE(ReadBytes(replayed) == recordedSound);
+}
+
 TEST(Replay, AReplayEditedByOneInputLeavesItsRecordingWhereThatInputActed) {
     e2e::GameHarness game;
     const std::string file = (game.Folder().Path() / "win.replay").string();

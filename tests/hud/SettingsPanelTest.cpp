@@ -56,6 +56,33 @@ TEST_F(SettingsPanelTest, SoundSwitchStoresOffThenOnAndShowsTheMatchingPicture) 
     EXPECT_FALSE(world.store.HasKey(G::HAPTICS));
 }
 
+// The ghost is on until the player turns it off: stored "Ghost" 0, then 1 again.
+TEST_F(SettingsPanelTest, GhostSwitchStartsOnAndStoresOffThenOn) {
+    Open();
+    EXPECT_TRUE(settings->ghostSwitch->IsOn);
+    EXPECT_FALSE(world.store.HasKey("Ghost"));
+
+    world.Press("ghost");
+    EXPECT_EQ(world.store.GetInt("Ghost", -1), 0);
+    EXPECT_FALSE(settings->ghostSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->ghostSwitch), "switch_off");
+
+    world.Press("ghost");
+    EXPECT_EQ(world.store.GetInt("Ghost", -1), 1);
+    EXPECT_EQ(Picture(settings->ghostSwitch), "switch_on");
+    EXPECT_EQ(world.Clicks(), 2u) << "one click per press";
+}
+
+TEST_F(SettingsPanelTest, AGhostStoredOffOpensOffWithoutAClick) {
+    world.store.SetInt("Ghost", 0);
+    Open();
+    EXPECT_FALSE(settings->ghostSwitch->IsOn);
+    EXPECT_EQ(Picture(settings->ghostSwitch), "switch_off");
+    EXPECT_EQ(world.Clicks(), 0u);
+    world.Press("ghost");
+    EXPECT_EQ(world.store.GetInt("Ghost", -1), 1);
+}
+
 TEST_F(SettingsPanelTest, TogglesLeaveTheFlushToTheStore) {
     Open();
     world.Press("haptics");

@@ -116,7 +116,8 @@ TEST_F(HudAssets, EveryHudPictureIsInTheAtlas) {
                              "go_sign",       "icon_settings", "icon_close",       "icon_play",
                              "icon_retry",    "star",          "badge_x2",         "glow",
                              "shadow",        "button_purple", "switch_on",        "switch_off",
-                             "icon_sound",    "icon_haptics",  "stick_base",       "stick_knob"}) {
+                             "icon_sound",    "icon_haptics",  "icon_ghost",       "stick_base",
+                             "stick_knob"}) {
         const Picture* picture = assets->FindPicture(name);
         ASSERT_NE(picture, nullptr) << name;
         EXPECT_GT(picture->size.x, 0.0f) << name;
