@@ -2,6 +2,7 @@
 
 #include "hud/PausePanel.h"
 #include "hud/PlayUI.h"
+#include "hud/ThumbReach.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -25,6 +26,9 @@ eng::GameObject& Card(PlaySceneParts& parts, eng::GameObject& root, PausePanel& 
     eng::GameObject& card =
         hud::AddImage(parts.scene, "Card", &backdrop->Owner(), hud::Centered({0, 40}, {760, 520}), "panel_light")
             ->Owner();
+    // On a screen held on its side the card keeps the size it has held upright, so RESUME stays
+    // a button a thumb hits.
+    card.AddComponent<ThumbReach>();
     hud::AddText(parts.scene, "Title", &card, hud::TopCenter({0, -60}, {600, 110}), "PAUSED", 80, INK);
     eng::Button* resume = hud::AddButton(parts.scene, "ResumeButton", &card, hud::BottomCenter({0, 70}, {520, 170}),
                                          "button_green", "RESUME", 80, "resume");

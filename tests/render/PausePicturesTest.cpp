@@ -34,6 +34,7 @@ float MeanBrightness(const PixelImage& picture, Region region) {
 struct WindowCase {
     const char* name;
     int width, height;
+    int resumeHeight;  // RESUME's 170 canvas units at the scale of this screen held upright
 };
 
 class PausePicture : public ::testing::TestWithParam<WindowCase> {};
@@ -68,6 +69,7 @@ TEST_P(PausePicture, ShowsTheCardOverTheDimmedRaceStandingStill) {
     EXPECT_GT(rendertest::Share(paused, resume, [](const Vec4& c) { return c.y > c.x + 0.15f && c.y > c.z + 0.15f; }),
               0.4f)
         << "a green RESUME";
+    EXPECT_NEAR(resume.y1 - resume.y0, window.resumeHeight, 3) << "RESUME as tall as on the screen held upright";
 
     // The HUD's top row (the settings and pause buttons, the level, the money) and the gate
     // are still there, dimmed: darker, not gone.
@@ -86,8 +88,8 @@ TEST_P(PausePicture, ShowsTheCardOverTheDimmedRaceStandingStill) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PausePicture,
-                         ::testing::Values(WindowCase{"portrait_540x960", 540, 960},
-                                           WindowCase{"landscape_1280x720", 1280, 720}),
+                         ::testing::Values(WindowCase{"portrait_540x960", 540, 960, 85},
+                                           WindowCase{"landscape_1280x720", 1280, 720, 113}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
