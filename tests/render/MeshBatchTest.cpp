@@ -8,24 +8,11 @@ using rendertest::Mean;
 
 namespace {
 
-struct Scene {
-    MeshHandle box = rendertest::Box(Vec3(1.0f));
-    MeshHandle marker = rendertest::Box(Vec3(0.4f));
-    FrameDesc frame = rendertest::BoxScene(box, marker);
-};
-
-PixelImage Draw(Renderer& renderer, const FrameDesc& frame) {
-    renderer.Draw(frame, glm::ivec2(540, 960));
-    return renderer.ReadPixels();
-}
-
 Mat4 At(Vec3 position, Vec3 scale = Vec3(1.0f)) { return TRS(position, Quat(1, 0, 0, 0), scale); }
 
 // The mean colour of the square of pixels round where a world point lands.
 Vec4 SeenAt(const PixelImage& image, const FrameDesc& frame, Vec3 world, int half) {
-    const SceneView view = SceneView::From(frame.camera, 540.0f / 960.0f);
-    const Vec4 clip = view.viewProj * Vec4(world, 1.0f);
-    const glm::ivec2 px((clip.x / clip.w * 0.5f + 0.5f) * 540, (0.5f - clip.y / clip.w * 0.5f) * 960);
+    const glm::ivec2 px = rendertest::OnScreen(frame, world, rendertest::kPortrait);
     return Mean(image, px.x - half, px.y - half, px.x + half, px.y + half);
 }
 
@@ -49,12 +36,12 @@ MeshHandle GroundStrip(float x0, float x1, float y) {
 // mirrored copy faces the other way and is drawn in a call of its own.
 TEST(MeshBatch, CopiesOfOneMeshAreDrawnTogetherEachInItsOwnPlaceAndColour) {
     REQUIRE_GPU(gpu);
-    Scene scene;
-    Draw(*gpu.renderer, scene.frame);
+    rendertest::BoxFixture scene;
+    rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     const int drawn = gpu.renderer->Stats().drawCalls, triangles = gpu.renderer->Stats().triangles;
     scene.frame.meshes.push_back({scene.marker, At(Vec3(-2.2f, 0.0f, 0.0f)), Vec4(0.1f, 0.2f, 0.9f, 1.0f)});
     scene.frame.meshes.push_back({scene.marker, At(Vec3(0.0f, 1.8f, 0.0f)), Vec4(0.6f, 0.1f, 0.95f, 1.0f)});
-    const PixelImage image = Draw(*gpu.renderer, scene.frame);
+    const PixelImage image = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     EXPECT_EQ(gpu.renderer->Stats().drawCalls, drawn) << "three copies of the marker in one call";
     EXPECT_EQ(gpu.renderer->Stats().triangles, triangles + 2 * 12);
 
@@ -72,9 +59,9 @@ TEST(MeshBatch, CopiesOfOneMeshAreDrawnTogetherEachInItsOwnPlaceAndColour) {
     }
 
     scene.frame.meshes.push_back({scene.marker, At(Vec3(-2.2f, 1.8f, 0.0f)), Vec4(0.9f, 0.2f, 0.8f, 1.0f)});
-    const PixelImage upright = Draw(*gpu.renderer, scene.frame);
+    const PixelImage upright = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     scene.frame.meshes.back().model = At(Vec3(-2.2f, 1.8f, 0.0f), Vec3(-1.0f, 1.0f, 1.0f));
-    const PixelImage mirrored = Draw(*gpu.renderer, scene.frame);
+    const PixelImage mirrored = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     EXPECT_EQ(gpu.renderer->Stats().drawCalls, drawn + 1) << "the mirrored copy in a call of its own";
     // A cube mirrored about its own centre is the same cube, seen from outside.
     const Vec3 mirroredAt(-2.2f, 1.8f, 0.0f);
@@ -87,15 +74,15 @@ TEST(MeshBatch, CopiesOfOneMeshAreDrawnTogetherEachInItsOwnPlaceAndColour) {
 // part in view alone gives, to the bit.
 TEST(MeshBatch, PiecesOfALongMeshOutOfViewAreLeftOutAndThePictureStaysTheSame) {
     REQUIRE_GPU(gpu);
-    Scene scene;
-    const PixelImage without = Draw(*gpu.renderer, scene.frame);
+    rendertest::BoxFixture scene;
+    const PixelImage without = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     scene.frame.meshes.push_back({GroundStrip(-40.0f, 40.0f, -1.0f), Mat4(1.0f), Vec4(0.8f, 0.8f, 0.8f, 1.0f)});
-    const PixelImage shortStrip = Draw(*gpu.renderer, scene.frame);
+    const PixelImage shortStrip = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     EXPECT_NE(shortStrip.rgba, without.rgba) << "the strip is in view";
 
     const MeshHandle long_ = GroundStrip(-40.0f, 3000.0f, -1.0f);
     scene.frame.meshes.back().mesh = long_;
-    const PixelImage longStrip = Draw(*gpu.renderer, scene.frame);
+    const PixelImage longStrip = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     const RenderStats& stats = gpu.renderer->Stats();
     EXPECT_GT(stats.culledPieces, 0);
     EXPECT_LT(stats.triangles, static_cast<int>(long_->indices.size() / 3) / 4) << "most of the strip is left out";

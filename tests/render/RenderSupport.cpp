@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "art/GameArt.h"
+#include "platform/render/SceneView.h"
 
 namespace rendertest {
 
@@ -65,6 +66,19 @@ FrameDesc BoxScene(const MeshHandle& box, const MeshHandle& marker) {
     frame.meshes.push_back(
         {marker, TRS(Vec3(2.2f, 0.0f, 0.0f), Quat(1, 0, 0, 0), Vec3(1.0f)), Vec4(0.1f, 0.8f, 0.2f, 1.0f)});
     return frame;
+}
+
+PixelImage DrawPortrait(Renderer& renderer, const FrameDesc& frame) {
+    renderer.Draw(frame, kPortrait);
+    return renderer.ReadPixels();
+}
+
+glm::ivec2 OnScreen(const FrameDesc& frame, Vec3 world, glm::ivec2 size) {
+    const SceneView view = SceneView::From(frame.camera, static_cast<float>(size.x) / static_cast<float>(size.y));
+    const Vec4 clip = view.viewProj * Vec4(world, 1.0f);
+    const Vec2 ndc = Vec2(clip) / clip.w;
+    return glm::ivec2((ndc.x * 0.5f + 0.5f) * static_cast<float>(size.x),
+                      (0.5f - ndc.y * 0.5f) * static_cast<float>(size.y));
 }
 
 }  // namespace rendertest

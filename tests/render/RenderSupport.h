@@ -27,6 +27,22 @@ float Luma(eng::Vec4 c);
 // A lit box with a small marker cube on its +X side, under a blue sky.
 eng::FrameDesc BoxScene(const eng::MeshHandle& box, const eng::MeshHandle& marker);
 
+// The box scene with its meshes at hand, for tests that add to it or move its parts.
+struct BoxFixture {
+    eng::MeshHandle box = Box(eng::Vec3(1.0f));
+    eng::MeshHandle marker = Box(eng::Vec3(0.4f));
+    eng::FrameDesc frame = BoxScene(box, marker);
+};
+
+// The size the box scene's tests draw at: a phone held upright.
+inline constexpr glm::ivec2 kPortrait{540, 960};
+
+// The frame drawn at kPortrait and read back.
+eng::PixelImage DrawPortrait(eng::Renderer& renderer, const eng::FrameDesc& frame);
+
+// Where a world point lands on a read-back picture of this size (rows from the top).
+glm::ivec2 OnScreen(const eng::FrameDesc& frame, eng::Vec3 world, glm::ivec2 size);
+
 }  // namespace rendertest
 
 // Skips the test cleanly where no ES 3.0 context can be had. The shared context is made current

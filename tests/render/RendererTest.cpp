@@ -10,29 +10,7 @@
 using namespace eng;
 using rendertest::Luma;
 using rendertest::Mean;
-
-namespace {
-
-struct Scene {
-    MeshHandle box = rendertest::Box(Vec3(1.0f));
-    MeshHandle marker = rendertest::Box(Vec3(0.4f));
-    FrameDesc frame = rendertest::BoxScene(box, marker);
-};
-
-PixelImage Draw(Renderer& renderer, const FrameDesc& frame) {
-    renderer.Draw(frame, glm::ivec2(540, 960));
-    return renderer.ReadPixels();
-}
-
-// Where a world point lands on the read-back picture (rows from the top).
-glm::ivec2 OnScreen(const FrameDesc& frame, Vec3 world, glm::ivec2 size) {
-    SceneView view = SceneView::From(frame.camera, static_cast<float>(size.x) / size.y);
-    Vec4 clip = view.viewProj * Vec4(world, 1.0f);
-    Vec2 ndc = Vec2(clip) / clip.w;
-    return glm::ivec2((ndc.x * 0.5f + 0.5f) * size.x, (0.5f - ndc.y * 0.5f) * size.y);
-}
-
-}  // namespace
+using rendertest::OnScreen;
 
 TEST(Renderer, EveryShaderCompilesAsGlslEs300) {
     REQUIRE_GPU(gpu);
@@ -60,7 +38,7 @@ TEST(Renderer, ShaderAboveEs30IsRefusedWithItsLog) {
 
 TEST(Renderer, LitBoxSkyAndHudShowWhereExpected) {
     REQUIRE_GPU(gpu);
-    Scene scene;
+    rendertest::BoxFixture scene;
     HudQuad green;
     green.rect = {Vec2(40.0f, 1700.0f), Vec2(300.0f, 160.0f)};
     green.picture = "white";
@@ -76,7 +54,7 @@ TEST(Renderer, LitBoxSkyAndHudShowWhereExpected) {
     text.fontSize = 110.0f;
     text.bold = true;
     scene.frame.hud.push_back(text);
-    PixelImage image = Draw(*gpu.renderer, scene.frame);
+    PixelImage image = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     ASSERT_EQ(image.width, 540);
     ASSERT_EQ(image.height, 960);
 
@@ -111,10 +89,10 @@ TEST(Renderer, LitBoxSkyAndHudShowWhereExpected) {
 
 TEST(Renderer, VignetteDarkensTheCornersOnly) {
     REQUIRE_GPU(gpu);
-    Scene scene;
-    PixelImage plain = Draw(*gpu.renderer, scene.frame);
+    rendertest::BoxFixture scene;
+    PixelImage plain = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     scene.frame.post.intensities[POST_VIGNETTE] = 0.5f;
-    PixelImage vignette = Draw(*gpu.renderer, scene.frame);
+    PixelImage vignette = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     float cornerBefore = Luma(Mean(plain, 0, 0, 30, 30)), cornerAfter = Luma(Mean(vignette, 0, 0, 30, 30));
     EXPECT_LT(cornerAfter, cornerBefore * 0.6f);
     float centerBefore = Luma(Mean(plain, 250, 460, 290, 500)), centerAfter = Luma(Mean(vignette, 250, 460, 290, 500));
@@ -123,23 +101,23 @@ TEST(Renderer, VignetteDarkensTheCornersOnly) {
 
 TEST(Renderer, ZeroIntensitiesLeaveThePictureAsDrawn) {
     REQUIRE_GPU(gpu);
-    Scene scene;
-    PixelImage first = Draw(*gpu.renderer, scene.frame);
+    rendertest::BoxFixture scene;
+    PixelImage first = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     scene.frame.post.intensities = {1.0f, 1.0f, 1.0f, 60.0f};
-    PixelImage busy = Draw(*gpu.renderer, scene.frame);
+    PixelImage busy = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     scene.frame.post.intensities = {};
-    PixelImage again = Draw(*gpu.renderer, scene.frame);
+    PixelImage again = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     EXPECT_NE(first.rgba, busy.rgba);
     EXPECT_EQ(first.rgba, again.rgba);
 }
 
 TEST(Renderer, TransparentMeshBlendsOverWhatIsBehindIt) {
     REQUIRE_GPU(gpu);
-    Scene scene;
+    rendertest::BoxFixture scene;
     MeshHandle pane = rendertest::Box(Vec3(0.5f, 0.5f, 0.05f));
     Mat4 place = TRS(Vec3(0.0f, 0.0f, -2.0f), Quat(1, 0, 0, 0), Vec3(1.0f));
     scene.frame.meshes.push_back({pane, place, Vec4(0.1f, 0.2f, 1.0f, 0.5f), true});
-    PixelImage image = Draw(*gpu.renderer, scene.frame);
+    PixelImage image = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     glm::ivec2 at = OnScreen(scene.frame, Vec3(0.0f, 0.0f, -2.05f), {540, 960});
     Vec4 seen = Mean(image, at.x - 4, at.y - 4, at.x + 4, at.y + 4);
     EXPECT_GT(seen.z, 0.3f) << "the blue pane is drawn";
@@ -149,8 +127,8 @@ TEST(Renderer, TransparentMeshBlendsOverWhatIsBehindIt) {
 // Meshes wholly out of view are left out of the draws, and the picture is the same to the bit.
 TEST(Renderer, MeshesOutOfViewAreNotDrawnAndThePictureStaysTheSame) {
     REQUIRE_GPU(gpu);
-    Scene scene;
-    const PixelImage alone = Draw(*gpu.renderer, scene.frame);
+    rendertest::BoxFixture scene;
+    const PixelImage alone = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     const int drawn = gpu.renderer->Stats().drawCalls;
     EXPECT_EQ(gpu.renderer->Stats().culled, 0);
     const Vec3 outside[] = {{0.0f, 0.0f, -500.0f}, {300.0f, 0.0f, 20.0f}, {0.0f, 400.0f, 20.0f}};
@@ -159,7 +137,7 @@ TEST(Renderer, MeshesOutOfViewAreNotDrawnAndThePictureStaysTheSame) {
         scene.frame.meshes.push_back({scene.box, model, Vec4(1.0f, 1.0f, 1.0f, 1.0f)});
         scene.frame.meshes.push_back({scene.box, glm::scale(model, Vec3(3.0f)), Vec4(1.0f, 1.0f, 1.0f, 0.5f), true});
     }
-    const PixelImage withOthers = Draw(*gpu.renderer, scene.frame);
+    const PixelImage withOthers = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     EXPECT_EQ(gpu.renderer->Stats().culled, 6);
     EXPECT_EQ(gpu.renderer->Stats().drawCalls, drawn);
     EXPECT_TRUE(withOthers.rgba == alone.rgba);
@@ -167,12 +145,12 @@ TEST(Renderer, MeshesOutOfViewAreNotDrawnAndThePictureStaysTheSame) {
 
 TEST(Renderer, BrokenMeshIsSkippedWithALogLine) {
     REQUIRE_GPU(gpu);
-    Scene scene;
+    rendertest::BoxFixture scene;
     auto broken = std::make_shared<Mesh>(*rendertest::Box(Vec3(1.0f)));
     broken->indices.back() = 9999;
     scene.frame.meshes.push_back({broken, Mat4(1.0f), Vec4(1.0f)});
     LogSink::StartCapture();
-    Draw(*gpu.renderer, scene.frame);
+    rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     std::vector<std::string> lines = LogSink::TakeCapture();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "renderer: mesh skipped: index out of range");
@@ -180,13 +158,13 @@ TEST(Renderer, BrokenMeshIsSkippedWithALogLine) {
 
 TEST(Renderer, MeshReuploadsWhenItsVersionChanges) {
     REQUIRE_GPU(gpu);
-    Scene scene;
+    rendertest::BoxFixture scene;
     auto box = std::make_shared<Mesh>(*scene.box);
     scene.frame.meshes[0].mesh = box;
-    PixelImage before = Draw(*gpu.renderer, scene.frame);
+    PixelImage before = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     for (Vec3& p : box->positions) p *= 0.5f;
     ++box->version;
-    PixelImage after = Draw(*gpu.renderer, scene.frame);
+    PixelImage after = rendertest::DrawPortrait(*gpu.renderer, scene.frame);
     glm::ivec2 edge = OnScreen(scene.frame, Vec3(-0.8f, 0.0f, -1.0f), {540, 960});
     auto redness = [&](const PixelImage& image) {
         Vec4 c = image.At(edge.x, edge.y);
