@@ -2,9 +2,10 @@
 // protocol (puppeteer-core; no browser is downloaded): taps START and the gear slots with
 // touches at their places on the canvas and races to the victory panel, checks the page's
 // picture against the desktop program's, that a page hidden on the victory panel saves the
-// win, that a reload, a restarted browser and a page crashed during a save find the saved
-// level and money (paid once), that the page starts with the server gone, and that a
-// browser without WebGL 2 or WebAssembly gets a message.
+// win, that the reward's pulses reach the Vibration API, that a reload, a restarted browser
+// and a page crashed during a save find the saved level and money (paid once), that the page
+// starts with the server gone, and that a browser without WebGL 2 or WebAssembly gets a
+// message.
 //   node tests/web/browser-test.js SITE NATIVE_PROGRAM OUT_DIR
 // The browser is `chromium` on PATH, or SHIFTLINE_CHROMIUM (browser.js).
 'use strict';
@@ -130,6 +131,29 @@ async function raceToVictory(page) {
   assert.ok(check(events, 'result', (e) => e.won === true && e.level === 1), 'the race is won');
 }
 
+// Each pulse the game asks of the phone (the "haptic" trace event's constant) is a call of the
+// Vibration API with that constant's pattern in milliseconds, in the same order. The page
+// records the calls: headless Chromium has no vibrator to ask.
+const PULSE_PATTERNS = { LONG_PRESS: [12], VIRTUAL_KEY: [24], KEYBOARD_TAP: [40, 30, 40] };
+
+function recordVibrations() {
+  window.vibrations = [];
+  navigator.vibrate = (pattern) => {
+    window.vibrations.push(Array.from(pattern));
+    return true;
+  };
+}
+
+async function pulsesVibrate(page) {
+  const [pulses, vibrations] = await waitFor('the reward\'s pulses', 30, async () => {
+    const asked = (await trace(page)).filter((e) => e.event === 'haptic').map((e) => PULSE_PATTERNS[e.constant]);
+    const felt = await page.evaluate(() => window.vibrations);
+    return asked.length > 0 && felt.length >= asked.length ? [asked, felt] : null;
+  });
+  assert.deepEqual(vibrations, pulses, 'each pulse vibrates with its pattern');
+  return pulses.length;
+}
+
 // The store writes its file, then asks for the copy to the browser's storage, then traces the
 // flush: once a flush follows the new level and no copy is on its way, both are stored.
 async function levelTwoStored(page) {
@@ -222,6 +246,7 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport(PHONE);
     page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
+    await page.evaluateOnNewDocument(recordVibrations);
 
     const report = await openGame(page, url);
     const canvas = await page.evaluate(() => [document.getElementById('canvas').width, innerWidth * devicePixelRatio]);
@@ -235,6 +260,7 @@ async function main() {
     console.log('browser: raced by touch to the victory panel; lights, shifts 1-2-3 and the win in the trace');
     await hideOnVictoryThenGoOn(page);
     console.log('browser: hidden on the victory panel, the win is saved; back in sight, NEXT goes on');
+    console.log('browser: the reward\'s', await pulsesVibrate(page), 'pulses each vibrated with their pattern');
 
     let again = await openGame(page, url);
     assert.equal(text(again, 'LevelText'), 'Level 2', 'the saved level after a reload');
