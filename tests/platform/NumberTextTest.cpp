@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "platform/core/NumberText.h"
@@ -166,6 +168,31 @@ TEST(NumberText, ShortDecimalIsTheFirstOfSixToEightDigitsThatReadsBack) {
 TEST(NumberText, ShortDecimalIsThePrintfOneOnEveryFloat) {
     for (const float value : SampleFloats()) {
         if (std::isnan(value)) continue;
+        const double ours = eng::ShortDecimal(value);
+        const double printf = eng::number_text::ShortDecimalFromPrintf(value);
+        ASSERT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(printf)) << std::bit_cast<uint32_t>(value);
+    }
+}
+
+// Floats read from decimals of one to nine digits, and their neighbours: most of a ghost's
+// numbers are short decimals (0, 1, 2.5, -0.0071), which the shortest text decides alone,
+// and the rest full floats; halfway values such as 1234567.25 round to an even last digit.
+std::vector<float> FloatsOfShortDecimals() {
+    std::vector<float> out = {1234567.25f, 1234567.75f, 8388607.5f, 0.125f, 1.5e-7f, 100.0f, 7212154486784.0f};
+    std::mt19937 random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 9);
+        const auto whole = static_cast<long long>(random() % static_cast<uint32_t>(std::pow(10.0, digits)));
+        const int exponent = static_cast<int>(random() % 60) - 40;
+        const float value = std::strtof((std::to_string(whole) + "e" + std::to_string(exponent)).c_str(), nullptr);
+        for (const float near : {value, std::nextafter(value, 0.0f), std::nextafter(value, INFINITY)})
+            out.push_back(random() % 2 ? -near : near);
+    }
+    return out;
+}
+
+TEST(NumberText, ShortDecimalIsThePrintfOneOnShortDecimals) {
+    for (const float value : FloatsOfShortDecimals()) {
         const double ours = eng::ShortDecimal(value);
         const double printf = eng::number_text::ShortDecimalFromPrintf(value);
         ASSERT_EQ(std::bit_cast<uint64_t>(ours), std::bit_cast<uint64_t>(printf)) << std::bit_cast<uint32_t>(value);

@@ -1,11 +1,13 @@
 #include "platform/core/NumberText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace eng {
 
@@ -170,9 +172,56 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// Significant digits of a shortest text from std::to_chars, or 0 for a whole number written
+// in full: that one carries the value's exact digits, not its shortest ones.
+int SignificantDigits(const char* text, const char* end) {
+    const char* mantissa = std::find(text, end, 'e');
+    const bool whole = mantissa == end && std::find(text, end, '.') == end;
+    int digits = 0;
+    int trailingZeros = 0;
+    for (const char* c = text; c != mantissa; ++c) {
+        if (*c < '0' || *c > '9' || (*c == '0' && digits == 0)) continue;
+        ++digits;
+        trailingZeros = *c == '0' ? trailingZeros + 1 : 0;
+    }
+    digits -= trailingZeros;
+    return whole && digits > 6 ? 0 : digits;
+}
+
+bool PowerOfTwo(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7fffffu) == 0;
+}
+
+// ShortDecimal from the shortest text alone, where that decides it; nothing where it does not.
+// A normal float's rounding range reaches less than half its spacing from it, which is finer
+// than a step of its sixth digit: so a shortest text of at most six digits is also its
+// nearest six-digit one, and printf's "%.6g" writes it. A shortest text of eight digits
+// means no text of fewer reads back, while the nearest eight-digit one does (off a power of
+// two the range is even on both sides, and nothing else is nearer). Nine digits means none
+// of eight or fewer does.
+std::optional<double> FromShortestText(float value) {
+    if (!std::isnormal(value)) return std::nullopt;
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    const int digits = SignificantDigits(text, end);
+    if (digits == 9) return static_cast<double>(value);
+    if (digits == 0 || digits == 7 || (digits == 8 && PowerOfTwo(value))) return std::nullopt;
+    double decimal = 0.0;
+    std::from_chars(text, end, decimal);
+    return decimal;
+}
+
+}  // namespace
+
 // The same texts as printf's (the library's conversions with a precision are defined as
-// printf's), at a fraction of its cost: a race's ghost is some ten thousand floats.
+// printf's), at a fraction of its cost: a race's ghost is some ten thousand floats. Most are
+// settled by their shortest text; the rest try six, seven and eight digits in turn.
 double ShortDecimal(float value) {
+    if (const std::optional<double> decimal = FromShortestText(value)) return *decimal;
     char text[32];
     for (int digits = 6; digits < 9; ++digits) {
         const char* end =
