@@ -1,10 +1,8 @@
 #include "scenes/CarModel.h"
 
-#include <memory>
 #include <string>
 
 #include "platform/core/GameObject.h"
-#include "platform/fx/MeshBuilder.h"
 #include "platform/fx/MeshRenderer.h"
 #include "scenes/PropBuilder.h"
 
@@ -19,8 +17,8 @@ constexpr float RIM_SHARE = 0.6f;
 constexpr float RIM_PROUD = 0.02f;
 constexpr const char* WHEEL_NAMES[] = {"WheelFL", "WheelFR", "WheelBL", "WheelBR"};
 
-eng::MeshHandle Tyre(float radius, float width) {
-    return std::make_shared<const eng::Mesh>(eng::MeshBuilder::Cylinder(radius, width));
+eng::MeshMaker Tyre(PropBuilder& props, float radius, float width) {
+    return props.Mesh(content::ShapeLook{content::ShapeKind::Cylinder, eng::Vec3(radius, width, 0.0f), {}, 1, {}});
 }
 
 }  // namespace
@@ -33,10 +31,10 @@ std::vector<eng::GameObject*> BuildCarWheels(eng::GameObject& parent, const CarL
                                              float lift) {
     const CarLook::Wheels& wheels = look.wheels;
     const eng::MaterialHandle rubber = props.Material(wheels.material);
-    const eng::MeshHandle front = Tyre(wheels.radius, wheels.width);
-    const eng::MeshHandle back = Tyre(wheels.rearRadius, wheels.rearWidth);
-    const eng::MeshHandle frontRim = Tyre(wheels.radius * RIM_SHARE, wheels.width + RIM_PROUD);
-    const eng::MeshHandle backRim = Tyre(wheels.rearRadius * RIM_SHARE, wheels.rearWidth + RIM_PROUD);
+    const eng::MeshMaker front = Tyre(props, wheels.radius, wheels.width);
+    const eng::MeshMaker back = Tyre(props, wheels.rearRadius, wheels.rearWidth);
+    const eng::MeshMaker frontRim = Tyre(props, wheels.radius * RIM_SHARE, wheels.width + RIM_PROUD);
+    const eng::MeshMaker backRim = Tyre(props, wheels.rearRadius * RIM_SHARE, wheels.rearWidth + RIM_PROUD);
     std::vector<eng::GameObject*> made;
     for (size_t i = 0; i < wheels.places.size(); ++i) {
         const bool isFront = i < 2;

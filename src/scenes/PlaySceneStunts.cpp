@@ -1,8 +1,8 @@
 #include "scenes/PlaySceneStunts.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "camera/CameraManage.h"
@@ -16,7 +16,6 @@
 #include "flow/Names.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
-#include "platform/fx/MeshBuilder.h"
 #include "platform/fx/MeshRenderer.h"
 #include "platform/fx/ParticleSystem.h"
 #include "platform/fx/TextLabel3D.h"
@@ -42,7 +41,10 @@ using eng::Vec4;
 
 constexpr float DEFAULT_STRIP_END = 400.0f;  // m from the start line, without a car controller
 
-eng::MeshHandle Shape(eng::Mesh mesh) { return std::make_shared<const eng::Mesh>(std::move(mesh)); }
+eng::MeshMaker Shape(PropBuilder& props, content::ShapeKind kind, const Vec3& size, const Vec3& centre = Vec3(0.0f)) {
+    return props.Mesh(content::ShapeLook{kind, size, centre, 1, {}});
+}
+
 eng::GameObject* Child(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Vec3& at) {
     eng::GameObject* object = scene.CreateObject(name, &parent);
     object->localPosition = at;
@@ -50,9 +52,9 @@ eng::GameObject* Child(eng::Scene& scene, eng::GameObject& parent, const std::st
 }
 
 eng::GameObject* Solid(eng::Scene& scene, eng::GameObject& parent, const std::string& name, const Vec3& at,
-                       const eng::MeshHandle& mesh, const eng::MaterialHandle& material) {
+                       eng::MeshMaker mesh, const eng::MaterialHandle& material) {
     eng::GameObject* object = Child(scene, parent, name, at);
-    object->AddComponent<eng::MeshRenderer>(mesh, material);
+    object->AddComponent<eng::MeshRenderer>(std::move(mesh), material);
     return object;
 }
 
@@ -129,8 +131,8 @@ eng::BezierPath* BuildJump(eng::Scene& scene, eng::GameObject& root, const conte
 void BuildRamp(eng::Scene& scene, eng::GameObject& root, const content::RampContent& ramp, PropBuilder& props) {
     const Vec3 size = ramp.size;
     eng::GameObject* wedge = Solid(scene, root, "ramp", Vec3(0.0f, 0.0f, size.z * 0.5f),
-                                   Shape(eng::MeshBuilder::Wedge(size)), props.Material(ramp.material));
-    const eng::MeshHandle rail = Shape(eng::MeshBuilder::Box(Vec3(ramp.rail.x, ramp.rail.y, size.z)));
+                                   Shape(props, content::ShapeKind::Wedge, size), props.Material(ramp.material));
+    const eng::MeshMaker rail = Shape(props, content::ShapeKind::Box, Vec3(ramp.rail.x, ramp.rail.y, size.z));
     const eng::MaterialHandle black = props.Material(ramp.railMaterial);
     for (float side : {-1.0f, 1.0f}) {
         eng::GameObject* edge =
@@ -178,13 +180,13 @@ void BuildRoad(eng::Scene& scene, eng::GameObject& root, const StuntsContent& st
     const Vec3 size = stunts.runOutSize;
     eng::GameObject* road =
         Solid(scene, root, "run_out", Vec3(0.0f, -size.y * 0.5f + stunts.runOutLift, stunts.runOutFrom + size.z * 0.5f),
-              Shape(eng::MeshBuilder::Box(size)), props.Material(stunts.runOutMaterial));
+              Shape(props, content::ShapeKind::Box, size), props.Material(stunts.runOutMaterial));
     AddBox(*road, size, false);
 }
 
 // A board beside the run-out with a multiplier label on its face.
 void AddBoard(eng::Scene& scene, eng::GameObject& group, const StuntsContent& stunts, float z, float side,
-              const eng::MeshHandle& face, const eng::MaterialHandle& paint) {
+              const eng::MeshMaker& face, const eng::MaterialHandle& paint) {
     eng::GameObject* board =
         Solid(scene, group, "board", Vec3(side * stunts.boardSide, stunts.boardHeight, z), face, paint);
     Apply(stunts.boardLabel, *Child(scene, *board, "label", stunts.boardLabelAt)->AddComponent<eng::TextLabel3D>());
@@ -192,7 +194,7 @@ void AddBoard(eng::Scene& scene, eng::GameObject& group, const StuntsContent& st
 
 // Groups of boards, each numbered on from its own first multiplier.
 void BuildBoards(eng::Scene& scene, eng::GameObject& root, const StuntsContent& stunts, PropBuilder& props) {
-    const eng::MeshHandle face = Shape(eng::MeshBuilder::Box(stunts.boardFace));
+    const eng::MeshMaker face = Shape(props, content::ShapeKind::Box, stunts.boardFace);
     const eng::MaterialHandle paint = props.Material(stunts.boardMaterial);
     for (size_t g = 0; g < stunts.boardGroups.size(); ++g) {
         const content::BoardGroup& from = stunts.boardGroups[g];
@@ -205,7 +207,7 @@ void BuildBoards(eng::Scene& scene, eng::GameObject& root, const StuntsContent& 
 }
 
 // A spinning coin that the car bursts.
-void AddCoin(eng::Scene& scene, eng::GameObject& row, const StuntsContent& stunts, float z, const eng::MeshHandle& disc,
+void AddCoin(eng::Scene& scene, eng::GameObject& row, const StuntsContent& stunts, float z, const eng::MeshMaker& disc,
              const eng::MaterialHandle& gold, eng::GameObject& burst) {
     eng::GameObject* coin = Child(scene, row, "coin", Vec3(0.0f, stunts.coinHeight, z));
     AddBox(*coin, stunts.coinHit, true);
@@ -220,7 +222,7 @@ void BuildCoins(eng::Scene& scene, eng::GameObject& root, const StuntsContent& s
     eng::GameObject* row = Child(scene, root, "coins", Vec3(0.0f));
     eng::GameObject& burst = props.Build(*row, stunts.coinBurst);
     // A thin wheel shape: spun about y it shows its face to the car twice a turn.
-    const eng::MeshHandle face = Shape(eng::MeshBuilder::Cylinder(stunts.coinDisc.x, stunts.coinDisc.y));
+    const eng::MeshMaker face = Shape(props, content::ShapeKind::Cylinder, Vec3(stunts.coinDisc, 0.0f));
     const eng::MaterialHandle gold = props.Material(stunts.coinMaterial);
     for (float z = stunts.coinsFrom; z < stunts.coinsTo; z += stunts.coinStep)
         AddCoin(scene, *row, stunts, z, face, gold, burst);
@@ -265,7 +267,7 @@ void BuildPlayStunts(PlaySceneParts& parts) {
     const content::TrackStyle& style = stunts.trackStyle;
     TrackLook look{camera && camera->material ? camera->material : Paint("perform_track", style.colour),
                    props.Material(style.pillarMaterial),
-                   Shape(eng::MeshBuilder::Box(Vec3(1.0f), Vec3(0.0f, 0.5f, 0.0f))), style};
+                   Shape(props, content::ShapeKind::Box, Vec3(1.0f), Vec3(0.0f, 0.5f, 0.0f)), style};
     look.deck->color = style.colour;
     const Ride ride{RideHeightOf(player, stripEnd.y)};
     BuildRamp(scene, *root, stunts.ramp, props);

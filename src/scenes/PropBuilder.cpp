@@ -49,12 +49,15 @@ eng::MaterialHandle PropBuilder::Material(const std::string& name) {
     return materials_[name] = material;
 }
 
-eng::MeshHandle PropBuilder::Mesh(const content::ShapeLook& shape) {
+eng::MeshMaker PropBuilder::Mesh(const content::ShapeLook& shape) {
     const ShapeKey key{shape.kind,     shape.size.x,   shape.size.y,   shape.size.z,
                        shape.centre.x, shape.centre.y, shape.centre.z, shape.subdivisions};
-    eng::MeshHandle& mesh = meshes_[key];
-    if (!mesh) mesh = std::make_shared<const eng::Mesh>(MeshOf(shape));
-    return mesh;
+    std::shared_ptr<eng::MeshHandle>& made = meshes_[key];
+    if (!made) made = std::make_shared<eng::MeshHandle>();
+    return [made, form = content::ShapeLook{shape.kind, shape.size, shape.centre, shape.subdivisions, {}}] {
+        if (!*made) *made = std::make_shared<const eng::Mesh>(MeshOf(form));
+        return *made;
+    };
 }
 
 eng::GameObject& PropBuilder::Build(eng::GameObject& parent, const content::PropLook& prop, float lift) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/fx/Material.h"
-#include "platform/fx/Mesh.h"
+#include "platform/fx/MeshRenderer.h"
 #include "platform/math/Math.h"
 #include "scenes/content/StuntsContent.h"
 
@@ -30,7 +30,7 @@ struct TrackPlan {
 struct TrackLook {
     eng::MaterialHandle deck;  // one for every track: the camera fades it while it hides the car
     eng::MaterialHandle concrete;
-    eng::MeshHandle pillar;  // a unit box standing on its base, scaled to each pillar
+    eng::MeshMaker pillar;  // a unit box standing on its base, scaled to each pillar
     const content::TrackStyle& style;
 };
 

@@ -167,6 +167,30 @@ TEST_F(GameScenesTest, HeadlessTheStripsBoxesWaitToBeMadeAtTheirFirstDraw) {
     EXPECT_GT(boxes["LaneDivider"], 20u);
 }
 
+// The scenery, the cars and the stunt stretch's props are shapes of a few kinds and sizes: a
+// headless build makes none of their meshes, and a first draw makes one for every object of
+// the same shape, so they draw as copies of it.
+TEST_F(GameScenesTest, HeadlessThePropsWaitToBeMadeAndOneShapeMakesOneMesh) {
+    LoadPlay();
+    std::map<std::string, std::set<const eng::Mesh*>> drawn;
+    size_t props = 0;
+    for (const char* root : {"stunts", "Scenery", "PlayerCarrier"}) {
+        const eng::GameObject* group = world.engine->ActiveScene().Find(root);
+        ASSERT_NE(group, nullptr) << root;
+        for (const eng::MeshRenderer* r : group->GetComponentsInChildren<eng::MeshRenderer>(true)) {
+            EXPECT_EQ(r->mesh, nullptr) << r->Owner().name << " was meshed before any draw";
+            ++props;
+            drawn[r->Owner().name].insert(r->DrawnMesh().get());
+        }
+    }
+    EXPECT_GT(props, 200u);
+    for (const char* name : {"pillar", "coin_face", "board", "ramp_rail"}) {
+        ASSERT_EQ(drawn[name].size(), 1u) << name;
+        EXPECT_NE(*drawn[name].begin(), nullptr) << name;
+    }
+    EXPECT_EQ(drawn["WheelFLModel"], drawn["WheelFRModel"]) << "the front tyres are copies of one mesh";
+}
+
 TEST_F(GameScenesTest, TheRewardCoinTemplateWaitsSwitchedOff) {
     LoadPlay();
     eng::GameObject* coin = Object("Canvas").FindChild("FlyCoin");
