@@ -14,12 +14,6 @@ constexpr int MIN_FINE_STEPS = 16;
 constexpr int MAX_FINE_STEPS = 100000;
 constexpr float TINY = 1e-6f;
 
-// A place on the chain: segment index plus the curve parameter in it, as one number.
-struct ArcPoint {
-    double distance;
-    double u;
-};
-
 class Chain {
 public:
     Chain(const std::vector<Vec3>& points, const std::vector<float>& rolls) : rolls_(rolls) {
@@ -70,16 +64,22 @@ int FineSteps(const CubicBezier& segment) {
     return std::clamp(static_cast<int>(std::ceil(estimate)), MIN_FINE_STEPS, MAX_FINE_STEPS);
 }
 
-// The points of one segment's fine walk, from its step 1 to its end, as CubicBezier::Point
-// makes them: the same products and sums in the same order, so the same bits, but over plain
-// arrays that the compiler works through several steps at a time.
+// One segment's fine walk, from its step 1 to its end: each point as CubicBezier::Point
+// makes it and each step's length as glm::length measures it, the same products and sums in
+// the same order, so the same bits, but over plain arrays that the compiler works through
+// several steps at a time.
 struct FineWalk {
-    std::vector<float> x, y, z;
+    std::vector<float> x, y, z, step;
 
-    void Walk(const CubicBezier& c, int steps) {
-        x.resize(static_cast<size_t>(steps));
+    void Walk(const CubicBezier& c, int steps, const Vec3& from) {
+        const auto count = static_cast<size_t>(steps);
+        x.resize(count + 1);
         y.resize(x.size());
         z.resize(x.size());
+        step.resize(count);
+        x[0] = from.x;
+        y[0] = from.y;
+        z[0] = from.z;
         for (int k = 1; k <= steps; ++k) {
             const float t = static_cast<float>(k) / static_cast<float>(steps);
             const float u = 1.0f - t;
@@ -87,45 +87,69 @@ struct FineWalk {
             const float w1 = 3.0f * u * u * t;
             const float w2 = 3.0f * u * t * t;
             const float w3 = t * t * t;
-            const auto i = static_cast<size_t>(k - 1);
+            const auto i = static_cast<size_t>(k);
             x[i] = c.p0.x * w0 + c.p1.x * w1 + c.p2.x * w2 + c.p3.x * w3;
             y[i] = c.p0.y * w0 + c.p1.y * w1 + c.p2.y * w2 + c.p3.y * w3;
             z[i] = c.p0.z * w0 + c.p1.z * w1 + c.p2.z * w2 + c.p3.z * w3;
         }
+        for (size_t i = 0; i < count; ++i) {
+            const float dx = x[i + 1] - x[i];
+            const float dy = y[i + 1] - y[i];
+            const float dz = z[i + 1] - z[i];
+            step[i] = std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
     }
 };
 
-// Arc length against the chain parameter, measured on a fine walk (glm::length of each step,
-// summed in double).
-std::vector<ArcPoint> MeasureArc(const Chain& chain) {
-    std::vector<int> steps(chain.SegmentCount());
+// Arc length against the chain parameter, measured on a fine walk (the length of each step,
+// summed in double): distance[j] is the length up to step j of the whole walk, whose step k
+// of segment s is step first[s] + k, at the chain parameter s + k / steps[s].
+struct Arc {
+    std::vector<int> steps;
+    std::vector<size_t> first;
+    std::vector<double> distance;
+
+    double Length() const { return distance.back(); }
+    // The chain parameter at step j, for a segment cursor s kept at or before j's segment.
+    double ParameterAt(size_t j, size_t& s) const {
+        if (j == 0) return 0.0;
+        while (j > first[s] + static_cast<size_t>(steps[s])) ++s;
+        return static_cast<double>(s) + static_cast<double>(j - first[s]) / steps[s];
+    }
+};
+
+Arc MeasureArc(const Chain& chain) {
+    Arc arc;
+    arc.steps.resize(chain.SegmentCount());
+    arc.first.resize(chain.SegmentCount());
     size_t total = 1;
-    for (size_t s = 0; s < steps.size(); ++s) total += static_cast<size_t>(steps[s] = FineSteps(chain.Segment(s)));
-    std::vector<ArcPoint> arc(total, ArcPoint{0.0, 0.0});
+    for (size_t s = 0; s < arc.steps.size(); ++s) {
+        arc.first[s] = total - 1;
+        total += static_cast<size_t>(arc.steps[s] = FineSteps(chain.Segment(s)));
+    }
+    arc.distance.assign(total, 0.0);
     FineWalk walk;
     Vec3 previous = chain.Segment(0).p0;
-    size_t at = 0;
-    for (size_t s = 0; s < steps.size(); ++s) {
-        walk.Walk(chain.Segment(s), steps[s]);
-        for (int k = 1; k <= steps[s]; ++k, ++at) {
-            const auto i = static_cast<size_t>(k - 1);
-            const Vec3 p(walk.x[i], walk.y[i], walk.z[i]);
-            const double u = static_cast<double>(s) + static_cast<double>(k) / steps[s];
-            arc[at + 1] = {arc[at].distance + glm::length(p - previous), u};
-            previous = p;
+    double* distance = arc.distance.data();
+    for (size_t s = 0; s < arc.steps.size(); ++s) {
+        walk.Walk(chain.Segment(s), arc.steps[s], previous);
+        for (const float step : walk.step) {
+            distance[1] = distance[0] + step;
+            ++distance;
         }
+        previous = Vec3(walk.x.back(), walk.y.back(), walk.z.back());
     }
     return arc;
 }
 
 // The arc table of the last chain measured: a path is sampled again with other rolls while its
 // points stay (a track levelled after it is laid), and rolls do not change arc length.
-const std::vector<ArcPoint>& MeasureArcOnce(const std::vector<Vec3>& points, const Chain& chain) {
+const Arc& MeasureArcOnce(const std::vector<Vec3>& points, const Chain& chain) {
     static std::vector<Vec3> lastPoints;
-    static std::vector<ArcPoint> lastArc;
+    static Arc lastArc;
     const bool same = points.size() == lastPoints.size() &&
                       std::memcmp(points.data(), lastPoints.data(), points.size() * sizeof(Vec3)) == 0;
-    if (!same || lastArc.empty()) {
+    if (!same || lastArc.distance.empty()) {
         lastArc = MeasureArc(chain);
         lastPoints = points;
     }
@@ -133,19 +157,24 @@ const std::vector<ArcPoint>& MeasureArcOnce(const std::vector<Vec3>& points, con
 }
 
 // The chain parameter at each distance i × spacing, walking the arc table once.
-std::vector<double> EvenParameters(const std::vector<ArcPoint>& arc, size_t count, double spacing) {
+std::vector<double> EvenParameters(const Arc& arc, size_t count, double spacing) {
+    const std::vector<double>& distance = arc.distance;
     std::vector<double> us(count + 1);
     size_t k = 0;
+    size_t segment = 0;
     for (size_t i = 0; i <= count; ++i) {
         const double target = spacing * static_cast<double>(i);
-        while (k + 2 < arc.size() && arc[k + 1].distance < target) ++k;
-        const ArcPoint& a = arc[k];
-        const ArcPoint& b = arc[std::min(k + 1, arc.size() - 1)];
-        const double span = b.distance - a.distance;
-        const double f = span > 0.0 ? std::clamp((target - a.distance) / span, 0.0, 1.0) : 0.0;
-        us[i] = a.u + (b.u - a.u) * f;
+        while (k + 2 < distance.size() && distance[k + 1] < target) ++k;
+        const size_t next = std::min(k + 1, distance.size() - 1);
+        const double span = distance[next] - distance[k];
+        const double f = span > 0.0 ? std::clamp((target - distance[k]) / span, 0.0, 1.0) : 0.0;
+        const double a = arc.ParameterAt(k, segment);
+        size_t nextSegment = segment;
+        const double b = arc.ParameterAt(next, nextSegment);
+        us[i] = a + (b - a) * f;
     }
-    us.back() = arc.back().u;
+    size_t last = 0;
+    us.back() = arc.ParameterAt(distance.size() - 1, last);
     return us;
 }
 
@@ -176,8 +205,8 @@ SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vect
     const Chain chain(points, rolls);
     if (chain.SegmentCount() == 0) return SampledPath({PathSample{points.front()}}, 0.0f);
 
-    const std::vector<ArcPoint>& arc = MeasureArcOnce(points, chain);
-    const double length = arc.back().distance;
+    const Arc& arc = MeasureArcOnce(points, chain);
+    const double length = arc.Length();
     const size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil(length / maxSpacing)));
     const double spacing = length / static_cast<double>(count);
     const std::vector<double> us = EvenParameters(arc, count, spacing);

@@ -48,4 +48,20 @@ TEST(PathSampler, GivesTheSameSamplesBitForBit) {
     EXPECT_EQ(Fingerprint(coarse), 4680841759415553224ull);
 }
 
+// A track is sampled without its rolls and then again with them (it is levelled after it is
+// laid), and a scene's tracks one after another: whatever the order, and whatever the sampler
+// keeps from one sampling to the next, each gives what it gives alone.
+TEST(PathSampler, GivesTheSameSamplesWhateverWasSampledBefore) {
+    const auto fingerprint = [](const std::vector<float>& rolls, const Vec3& up, float spacing) {
+        return Fingerprint(eng::PathSampler::Sample(KICKER, rolls, up, spacing));
+    };
+    EXPECT_EQ(fingerprint({}, Vec3(0.2f, 1, 0), 1.0f), 4680841759415553224ull);
+    EXPECT_EQ(fingerprint({}, Vec3(0, 1, 0), 0.05f), 515294182531691413ull);
+    EXPECT_EQ(fingerprint(ROLLS, Vec3(0, 1, 0), 0.05f), 14432794724819484522ull);
+    EXPECT_EQ(fingerprint(ROLLS, Vec3(0.2f, 1, 0), 0.05f), 2964526857338687971ull);
+    EXPECT_EQ(fingerprint(ROLLS, Vec3(0, 1, 0), 1.0f), 8846907380194984250ull);
+    EXPECT_EQ(fingerprint({}, Vec3(0.2f, 1, 0), 1.0f), 4680841759415553224ull);
+    EXPECT_EQ(fingerprint(ROLLS, Vec3(0, 1, 0), 0.05f), 14432794724819484522ull);
+}
+
 }  // namespace
