@@ -142,20 +142,6 @@ Arc MeasureArc(const Chain& chain) {
     return arc;
 }
 
-// The arc table of the last chain measured: a path is sampled again with other rolls while its
-// points stay (a track levelled after it is laid), and rolls do not change arc length.
-const Arc& MeasureArcOnce(const std::vector<Vec3>& points, const Chain& chain) {
-    static std::vector<Vec3> lastPoints;
-    static Arc lastArc;
-    const bool same = points.size() == lastPoints.size() &&
-                      std::memcmp(points.data(), lastPoints.data(), points.size() * sizeof(Vec3)) == 0;
-    if (!same || lastArc.distance.empty()) {
-        lastArc = MeasureArc(chain);
-        lastPoints = points;
-    }
-    return lastArc;
-}
-
 // The chain parameter at each distance i × spacing, walking the arc table once.
 std::vector<double> EvenParameters(const Arc& arc, size_t count, double spacing) {
     const std::vector<double>& distance = arc.distance;
@@ -197,6 +183,59 @@ Vec3 CarryNormal(const PathSample& from, const Vec3& normal, const Vec3& toPosit
         c2 < TINY * TINY ? reflectedNormal : reflectedNormal - v2 * (2.0f / c2 * glm::dot(v2, reflectedNormal));
     return SquareTo(toForward, carried);
 }
+
+// A chain's samples before their rolls, each with its up the normal carried to it: a path is
+// sampled again with other rolls while its points stay (a track levelled after it is laid),
+// and rolls change nothing else.
+struct Unrolled {
+    std::vector<Vec3> points;
+    Vec3 startUp{0.0f};
+    float maxSpacing = 0.0f;
+    double spacing = 0.0;
+    std::vector<double> us;
+    std::vector<PathSample> samples;
+
+    bool SampledFrom(const std::vector<Vec3>& from, const Vec3& up, float spacingAtMost) const {
+        return !samples.empty() && from.size() == points.size() &&
+               std::memcmp(from.data(), points.data(), from.size() * sizeof(Vec3)) == 0 &&
+               std::memcmp(&up, &startUp, sizeof(Vec3)) == 0 &&
+               std::memcmp(&spacingAtMost, &maxSpacing, sizeof(float)) == 0;
+    }
+
+    void Sample(const Chain& chain) {
+        const Arc arc = MeasureArc(chain);
+        const double length = arc.Length();
+        const size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil(length / maxSpacing)));
+        spacing = length / static_cast<double>(count);
+        us = EvenParameters(arc, count, spacing);
+        samples.assign(us.size(), PathSample{});
+        Vec3 forward = chain.Forward(chain.At(0.0), Vec3(0, 0, 1));
+        Vec3 normal = SquareTo(forward, startUp);
+        for (size_t i = 0; i < us.size(); ++i) {
+            PathSample& s = samples[i];
+            const Chain::Place at = chain.At(us[i]);
+            s.position = chain.Point(at);
+            s.distance = static_cast<float>(spacing * static_cast<double>(i));
+            s.forward = forward = chain.Forward(at, forward);
+            if (i > 0) normal = CarryNormal(samples[i - 1], normal, s.position, s.forward);
+            s.up = normal;
+        }
+    }
+};
+
+// The last chain's, kept for its next sampling.
+const Unrolled& UnrolledOnce(const std::vector<Vec3>& points, const Chain& chain, const Vec3& startUp,
+                             float maxSpacing) {
+    static Unrolled last;
+    if (!last.SampledFrom(points, startUp, maxSpacing)) {
+        last.points = points;
+        last.startUp = startUp;
+        last.maxSpacing = maxSpacing;
+        last.Sample(chain);
+    }
+    return last;
+}
+
 }  // namespace
 
 SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vector<float>& rolls, const Vec3& startUp,
@@ -204,26 +243,11 @@ SampledPath PathSampler::Sample(const std::vector<Vec3>& points, const std::vect
     if (points.empty()) return SampledPath();
     const Chain chain(points, rolls);
     if (chain.SegmentCount() == 0) return SampledPath({PathSample{points.front()}}, 0.0f);
-
-    const Arc& arc = MeasureArcOnce(points, chain);
-    const double length = arc.Length();
-    const size_t count = std::max<size_t>(1, static_cast<size_t>(std::ceil(length / maxSpacing)));
-    const double spacing = length / static_cast<double>(count);
-    const std::vector<double> us = EvenParameters(arc, count, spacing);
-
-    std::vector<PathSample> samples(us.size());
-    Vec3 forward = chain.Forward(chain.At(0.0), Vec3(0, 0, 1));
-    Vec3 normal = SquareTo(forward, startUp);
-    for (size_t i = 0; i < us.size(); ++i) {
-        PathSample& s = samples[i];
-        const Chain::Place at = chain.At(us[i]);
-        s.position = chain.Point(at);
-        s.distance = static_cast<float>(spacing * static_cast<double>(i));
-        s.forward = forward = chain.Forward(at, forward);
-        if (i > 0) normal = CarryNormal(samples[i - 1], normal, s.position, s.forward);
-        s.up = AngleAxis(chain.Roll(at), s.forward) * normal;
-    }
-    return SampledPath(std::move(samples), static_cast<float>(spacing));
+    const Unrolled& unrolled = UnrolledOnce(points, chain, startUp, maxSpacing);
+    std::vector<PathSample> samples = unrolled.samples;
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i].up = AngleAxis(chain.Roll(chain.At(unrolled.us[i])), samples[i].forward) * samples[i].up;
+    return SampledPath(std::move(samples), static_cast<float>(unrolled.spacing));
 }
 
 }  // namespace eng
