@@ -3,7 +3,9 @@
 // full throttle down a flat strip among static boxes, one step of exactly 0.02 s at a time
 // (no sub-steps, no forced refresh of static boxes; moving boxes refreshed before each step as
 // the wheels need), the car's suspension tuned before each step.
-//   floor_bullet_race [STEPS [BOXES]]   defaults: 1765 steps (one level-1 race), 300 boxes
+//   floor_bullet_race [STEPS [BOXES]]   defaults: 1274 steps, 338 boxes: the physics steps of a
+//   level-1 race of the perfect player (seed 7, the play scene's first frame to the next
+//   level's), and the static objects its world holds beside the car
 // With 0 steps it is the floor of a headless start: the process, Bullet's libraries, the world.
 #include <btBulletDynamicsCommon.h>
 
@@ -94,8 +96,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long steps = argc > 1 ? std::atol(argv[1]) : 1765;
-    const int boxes = argc > 2 ? std::atoi(argv[2]) : 300;
+    const long steps = argc > 1 ? std::atol(argv[1]) : 1274;
+    const int boxes = argc > 2 ? std::atoi(argv[2]) : 338;
     World w;
     w.world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     w.world.setForceUpdateAllAabbs(false);

@@ -2,7 +2,8 @@
 // throw it away again, with nothing of the game: as many objects as a reload leaves alive (a
 // name, a pose, a component and a place in a tree each), as many boxes in a Bullet world as it
 // has collision objects, one physics step, then everything destroyed.
-//   floor_reload [RELOADS [OBJECTS [BOXES]]]   defaults: 1 reload, 689 objects, 339 boxes
+//   floor_reload [RELOADS [OBJECTS [BOXES]]]   defaults: 1 reload, 972 objects, 339 boxes (what
+//   reload_loop prints it leaves alive)
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdio>
@@ -71,7 +72,7 @@ Boxes AddBoxes(btDiscreteDynamicsWorld& world, int count) {
 
 int main(int argc, char** argv) {
     const long reloads = argc > 1 ? std::atol(argv[1]) : 1;
-    const int objects = argc > 2 ? std::atoi(argv[2]) : 689;
+    const int objects = argc > 2 ? std::atoi(argv[2]) : 972;
     const int boxCount = argc > 3 ? std::atoi(argv[3]) : 339;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
