@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Workers.h"
 #include "platform/render/AtlasPacker.h"
+#include "platform/render/MipChain.h"
 #include "platform/store/Resources.h"
 
 namespace eng {
@@ -97,6 +98,15 @@ void RenderAssets::Adopt(AtlasContents contents) {
     regularGlyphs_ = std::make_unique<GlyphSet>(*regular_, std::move(contents.regular));
     boldGlyphs_ = std::make_unique<GlyphSet>(*bold_, std::move(contents.bold));
     fromCache_ = true;
+}
+
+void RenderAssets::PrepareAtlasLevels() {
+    if (atlasLevels_.empty()) atlasLevels_ = MipChain(atlas_);
+}
+
+void RenderAssets::ReleaseAtlasPixels() {
+    atlas_ = PixelImage();
+    atlasLevels_ = {};
 }
 
 const Picture* RenderAssets::FindPicture(const std::string& name) const {

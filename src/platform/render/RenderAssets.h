@@ -30,8 +30,12 @@ public:
     static std::string DefaultFontPath(bool bold);
 
     const PixelImage& Atlas() const { return atlas_; }
-    // Once the atlas is on the GPU its pixels are needed no more.
-    void ReleaseAtlasPixels() { atlas_ = PixelImage(); }
+    // The atlas's smaller mip levels (MipChain), made once here so that the thread which
+    // builds the assets makes them too, while the GL thread does other start work.
+    void PrepareAtlasLevels();
+    const std::vector<PixelImage>& AtlasLevels() const { return atlasLevels_; }
+    // Once the atlas is on the GPU its pixels are needed no more, nor those of its levels.
+    void ReleaseAtlasPixels();
     // Whether the atlas was read from the cache rather than painted.
     bool FromCache() const { return fromCache_; }
     // The picture of a name; the empty name is plain white. Null for an unknown name.
@@ -47,6 +51,7 @@ private:
     std::unique_ptr<Font> regular_, bold_;
     std::unique_ptr<GlyphSet> regularGlyphs_, boldGlyphs_;
     PixelImage atlas_;
+    std::vector<PixelImage> atlasLevels_;
     std::map<std::string, Picture> pictures_;
     bool fromCache_ = false;
 };

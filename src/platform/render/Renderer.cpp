@@ -6,7 +6,6 @@
 #include "platform/render/HudPass.h"
 #include "platform/render/LabelPass.h"
 #include "platform/render/MeshPass.h"
-#include "platform/render/MipChain.h"
 #include "platform/render/ParticlePass.h"
 #include "platform/render/PostPass.h"
 #include "platform/render/SkyPass.h"
@@ -33,7 +32,7 @@ struct Renderer::Passes {
     // The atlas with every level of its mipmaps, so the HUD stays smooth when scaled down.
     void UploadAtlas() {
         const PixelImage& image = assets->Atlas();
-        const std::vector<PixelImage> smaller = MipChain(image);
+        const std::vector<PixelImage>& smaller = assets->AtlasLevels();
         glGenTextures(1, &atlas);
         glBindTexture(GL_TEXTURE_2D, atlas);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -51,13 +50,25 @@ struct Renderer::Passes {
     }
 };
 
-std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
-    auto passes = std::make_unique<Passes>();
-    passes->assets =
+std::unique_ptr<RenderAssets> Renderer::BuildAssets(const RendererOptions& options, std::string* error) {
+    std::unique_ptr<RenderAssets> assets =
         RenderAssets::Build(options.fontPath.empty() ? RenderAssets::DefaultFontPath(false) : options.fontPath,
                             options.boldFontPath.empty() ? RenderAssets::DefaultFontPath(true) : options.boldFontPath,
                             options.art, error, options.atlasCache);
-    if (!passes->assets) return nullptr;
+    if (assets) assets->PrepareAtlasLevels();
+    return assets;
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::string* error) {
+    return Create(options, BuildAssets(options, error), error);
+}
+
+std::unique_ptr<Renderer> Renderer::Create(const RendererOptions& options, std::unique_ptr<RenderAssets> assets,
+                                           std::string* error) {
+    if (!assets) return nullptr;
+    auto passes = std::make_unique<Passes>();
+    passes->assets = std::move(assets);
+    passes->assets->PrepareAtlasLevels();
     bool ready = passes->sky.Init(error) && passes->meshes.Init(error) && passes->labels.Init(error) &&
                  passes->particles.Init(error) && passes->post.Init(options.msaaSamples, error) &&
                  passes->hud.Init(error);

@@ -26,6 +26,13 @@ class Renderer {
 public:
     // Null with the reason when a font, the atlas or a shader fails.
     static std::unique_ptr<Renderer> Create(const RendererOptions& options, std::string* error);
+    // The part of a renderer that needs no GL: the fonts and the atlas with its mip levels,
+    // read back or painted. Any thread may make it, so that it overlaps the window's start.
+    // Null with the reason when a font or the atlas fails.
+    static std::unique_ptr<RenderAssets> BuildAssets(const RendererOptions& options, std::string* error);
+    // A renderer drawing with assets made by BuildAssets; null (error left as it is) without them.
+    static std::unique_ptr<Renderer> Create(const RendererOptions& options, std::unique_ptr<RenderAssets> assets,
+                                            std::string* error);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;

@@ -105,6 +105,16 @@ glm::ivec2 Window::LogicalSize() const {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::PresentPlain(glm::vec3 colour) {
+    const glm::ivec2 size = DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(colour.x, colour.y, colour.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    Present();
+}
+
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <string>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 struct SDL_Window;
 
@@ -34,6 +35,9 @@ public:
     glm::ivec2 DrawableSize() const;
     glm::ivec2 LogicalSize() const;
     void Present();
+    // Presents a frame of one colour at once, before anything can be drawn: what the player
+    // sees while the renderer gets ready, instead of no window or an undefined one.
+    void PresentPlain(glm::vec3 colour);
     // Makes this window's GL context the current one, for a process with several windows.
     void MakeCurrent();
     SDL_Window* Handle() const { return window_; }

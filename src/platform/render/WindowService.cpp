@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Workers.h"
 #include "platform/input/GameControllers.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInputSource.h"
@@ -10,11 +11,20 @@
 
 namespace eng {
 
-std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, std::string* error,
-                                                   WindowFailure* failure) {
-    WindowFailure ignored = WindowFailure::None;
-    WindowFailure& failed = failure ? *failure : ignored;
-    failed = WindowFailure::None;
+namespace {
+
+// Nobody sees a window that draws only for screenshots; a web page shows its own loading
+// screen until the game's first frame, and would show this one only after the start's work.
+bool ShowsLoadingFrame(const WindowConfig& config) {
+#ifdef __EMSCRIPTEN__
+    (void)config;
+    return false;
+#else
+    return !config.drawOnlyForScreenshots;
+#endif
+}
+
+WindowOptions OptionsFor(const WindowConfig& config) {
     WindowOptions options;
     options.title = config.title;
     options.width = config.width;
@@ -22,12 +32,30 @@ std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, s
     options.resizable = config.resizable && !config.offscreen;
     options.vsync = config.vsync && !config.offscreen;
     options.offscreen = config.offscreen;
-    std::unique_ptr<Window> window = Window::Open(options, error);
+    return options;
+}
+
+}  // namespace
+
+// The fonts and the atlas (read back or painted, with the atlas's mip levels) need no GL: they
+// are made on another thread while the window and its context start, the longer of the two.
+std::unique_ptr<WindowService> WindowService::Open(const WindowConfig& config, std::string* error,
+                                                   WindowFailure* failure) {
+    WindowFailure ignored = WindowFailure::None;
+    WindowFailure& failed = failure ? *failure : ignored;
+    failed = WindowFailure::None;
+    std::string assetsProblem;
+    auto assets =
+        Workers::Start([&config, &assetsProblem] { return Renderer::BuildAssets(config.renderer, &assetsProblem); });
+    std::unique_ptr<Window> window = Window::Open(OptionsFor(config), error);
     if (!window) {
         failed = WindowFailure::Window;
         return nullptr;
     }
-    std::unique_ptr<Renderer> renderer = Renderer::Create(config.renderer, error);
+    if (ShowsLoadingFrame(config)) window->PresentPlain(config.loadingColour);
+    std::unique_ptr<RenderAssets> made = assets.get();
+    if (!made && error) *error = assetsProblem;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(config.renderer, std::move(made), error);
     if (!renderer) {
         failed = WindowFailure::Renderer;
         return nullptr;

@@ -27,6 +27,9 @@ struct WindowConfig {
     bool offscreen = false;
     // Draws only the frames a screenshot was asked for, so a headless run keeps its speed.
     bool drawOnlyForScreenshots = false;
+    // The plain frame shown as soon as the window is open, until the first drawn one: the
+    // start screen's sky halfway up, so the picture the player waits for grows out of it.
+    glm::vec3 loadingColour{0.57f, 0.71f, 0.91f};
     RendererOptions renderer;
 };
 
@@ -54,7 +57,9 @@ enum class WindowFailure { None, Window, Renderer };
 // config.drawOnlyForScreenshots, then RequestScreenshot(path) when the time comes.
 class WindowService : public EngineService {
 public:
-    // Opens the window, its OpenGL ES 3.0 context and the renderer. Null with the reason in
+    // Opens the window, its OpenGL ES 3.0 context and the renderer (its fonts and atlas are
+    // read on another thread while the window starts; the loading frame is shown meanwhile,
+    // but for drawOnlyForScreenshots). Null with the reason in
     // error, and which part failed in failure, when any of them cannot be had (no display and
     // no offscreen driver, no ES 3.0, a missing font).
     static std::unique_ptr<WindowService> Open(const WindowConfig& config, std::string* error,
