@@ -1,12 +1,16 @@
 #include "app/EngineServices.h"
 
+#include <future>
+
 #include "app/ExitStatus.h"
 #include "app/StartupError.h"
 #include "art/GameArt.h"
 #include "platform/anim/TweenSystem.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/BufferAudioBackend.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
+#include "platform/core/Workers.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/input/Input.h"
 #include "platform/input/KeyMap.h"
@@ -43,6 +47,12 @@ std::unique_ptr<eng::WindowService> OpenWindow(const RunConfig& config, const st
     throw StartupError(EXIT_NO_WINDOW, "cannot open the window: " + error + " (--headless runs without one)");
 }
 
+// Its problem, if any, is told when the sound device asks for the library.
+void LoadMixer() {
+    std::string problem;
+    eng::LoadMixerLibrary(problem);
+}
+
 // A folder named on the command line that cannot hold the saves would lose every one of them.
 std::filesystem::path DataFolderFor(const RunConfig& config) {
     if (config.dataDir.empty()) return eng::DataFolder::Resolve("");
@@ -77,6 +87,9 @@ GameServices BuildEngineServices(eng::Engine& engine, const RunConfig& config) {
     s.dataFolder = DataFolderFor(config);
     LockDataFolder(engine, s.dataFolder);
     const bool drawing = !config.headless || config.offscreenScreenshots;
+    // The sound mixer's libraries (some forty) load on another thread while the window starts.
+    const bool soundDevice = !config.headless && config.recordSoundRate <= 0;
+    auto mixerLoaded = soundDevice ? eng::Workers::Start(LoadMixer) : std::future<void>();
     std::unique_ptr<eng::WindowService> render = drawing ? OpenWindow(config, s.dataFolder) : nullptr;
     // First, so every later service can read its settings and scene loads save it first.
     s.settings = &engine.EmplaceService<eng::SettingsStore>(s.dataFolder);
