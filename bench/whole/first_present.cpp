@@ -48,6 +48,7 @@ void StartChild(const std::vector<std::string>& words, const std::string& clock,
     dup2(null, 1);
     dup2(null, 2);
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
@@ -97,6 +98,7 @@ void Print(const char* side, const std::vector<Run>& runs) {
         if (!at.empty()) std::printf("  present %zu %.1f ms", i + 1, Median(at));
     }
     std::vector<double> exits;
+    exits.reserve(runs.size());
     for (const Run& run : runs) exits.push_back(run.exit);
     std::printf("  exit %.1f ms\n", Median(exits));
 }
