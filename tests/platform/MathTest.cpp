@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "platform/math/Math.h"
 
@@ -47,6 +51,27 @@ INSTANTIATE_TEST_SUITE_P(KnownTurns, EulerTurnTest,
 TEST(MathTest, EulerAnglesReadBackWhatEulerMade) {
     for (const Vec3& angles : {Vec3(10, 20, 30), Vec3(0, 0, 0), Vec3(350, 200, 5), Vec3(45, 300, 270)})
         ExpectNear(EulerAngles(Euler(angles)), angles, 1e-3f);
+}
+
+// Poses laid and traced by Euler angles stay as they were: Euler is the product of the three
+// axis turns, bit for bit, however it is worked out.
+TEST(MathTest, EulerIsTheProductOfItsThreeAxisTurnsBitForBit) {
+    const auto bits = [](const Quat& q) {
+        std::array<uint32_t, 4> out{};
+        std::memcpy(out.data(), &q, sizeof out);
+        return out;
+    };
+    std::vector<float> angles = {0.0f, -0.0f, 90.0f, -90.0f, 180.0f, 360.0f, 1e-7f, -1e-30f, 12345.6f};
+    for (float a = -725.0f; a < 725.0f; a += 13.7f) angles.push_back(a);
+    for (const float x : angles) {
+        for (const float y : {0.0f, -0.0f, 33.3f, -181.0f, 90.0f}) {
+            for (const float z : {0.0f, -0.0f, 5.5f, -270.0f}) {
+                const Quat product = eng::AngleAxis(y, Vec3(0, 1, 0)) * eng::AngleAxis(x, Vec3(1, 0, 0)) *
+                                     eng::AngleAxis(z, Vec3(0, 0, 1));
+                ASSERT_EQ(bits(Euler(x, y, z)), bits(product)) << x << " " << y << " " << z;
+            }
+        }
+    }
 }
 
 TEST(MathTest, EulerAnglesAreInZeroTo360) {

@@ -16,8 +16,11 @@ float Wrap360(float degrees) {
 
 Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
 
+// Animations turn objects by Euler angles every frame: the axes here are unit already, and
+// glm::normalize would give them back bit for bit, so it is left out.
 Quat Euler(float x, float y, float z) {
-    return AngleAxis(y, Vec3(0, 1, 0)) * AngleAxis(x, Vec3(1, 0, 0)) * AngleAxis(z, Vec3(0, 0, 1));
+    return glm::angleAxis(glm::radians(y), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(x), Vec3(1, 0, 0)) *
+           glm::angleAxis(glm::radians(z), Vec3(0, 0, 1));
 }
 
 Vec3 EulerAngles(const Quat& qIn) {
