@@ -3,8 +3,8 @@
 // reports, in milliseconds from just before the start, those presents and the process's exit.
 //   first_present PAIRS 'COMMAND_A' 'COMMAND_B'
 // Runs A B A B ... (each command split at spaces, no shell; output thrown away) and prints the
-// medians of each side, then the medians of A's figures over B's first present and of A's exit
-// over B's, taken pair by pair.
+// medians of each side, then, taken pair by pair, the medians of A's presents over B's first
+// one, of A's over B's of the same rank, and of A's exit over B's.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -103,6 +103,19 @@ void Print(const char* side, const std::vector<Run>& runs) {
     std::printf("  exit %.1f ms\n", Median(exits));
 }
 
+// A's presents over B's, pair by pair: over B's first present, or over B's of the same rank.
+void PrintRatios(const char* title, const std::vector<Run>& a, const std::vector<Run>& b, bool sameRank) {
+    std::printf("%s", title);
+    for (size_t i = 0; i < PRESENTS; ++i) {
+        const size_t rank = sameRank ? i : 0;
+        std::vector<double> ratios;
+        for (size_t r = 0; r < a.size(); ++r)
+            if (a[r].presents.size() > i && b[r].presents.size() > rank)
+                ratios.push_back(a[r].presents[i] / b[r].presents[rank]);
+        if (!ratios.empty()) std::printf("  present %zu %.2fx", i + 1, Median(ratios));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,15 +134,10 @@ int main(int argc, char** argv) {
     }
     Print("A", runsA);
     Print("B", runsB);
-    std::printf("A / B's first present, pair by pair:");
-    for (size_t i = 0; i < PRESENTS; ++i) {
-        std::vector<double> ratios;
-        for (size_t r = 0; r < runsA.size(); ++r)
-            if (runsA[r].presents.size() > i && !runsB[r].presents.empty())
-                ratios.push_back(runsA[r].presents[i] / runsB[r].presents[0]);
-        if (!ratios.empty()) std::printf("  present %zu %.2fx", i + 1, Median(ratios));
-    }
+    PrintRatios("A / B's first present, pair by pair:", runsA, runsB, false);
+    PrintRatios("\nA / B, the same present, pair by pair:", runsA, runsB, true);
     std::vector<double> exits;
+    exits.reserve(runsA.size());
     for (size_t r = 0; r < runsA.size(); ++r) exits.push_back(runsA[r].exit / runsB[r].exit);
     std::printf("  exit / exit %.2fx\n", Median(exits));
     return 0;

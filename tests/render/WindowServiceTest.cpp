@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "OffscreenRun.h"
 #include "RenderSupport.h"
@@ -241,6 +243,44 @@ TEST(WindowService, HeadlessScreenshotModeDrawsOnlyTheFramesAskedFor) {
     PixelImage image = run.CaptureAt(1.0);
     EXPECT_EQ(run.Window().FramesDrawn(), 1);
     EXPECT_EQ(image.width, SIZE.x);
+}
+
+// The start-up scene shows nothing (it only moves on to the play scene): the loading frame
+// stays up until a scene has a main camera or a HUD, and from then on every frame is drawn.
+TEST(WindowService, LoadingFrameStaysUntilASceneHasACameraOrAHud) {
+    struct Case {
+        const char* shows;
+        std::function<GameObject*(Scene&)> add;
+    };
+    const std::vector<Case> cases{
+        {"a main camera",
+         [](Scene& scene) {
+             GameObject* object = scene.CreateObject("Main Camera");
+             object->tag = Camera::MAIN_CAMERA_TAG;
+             object->AddComponent<Camera>();
+             return object;
+         }},
+        {"a HUD",
+         [](Scene& scene) {
+             GameObject* canvas = scene.CreateObject("Canvas");
+             canvas->AddComponent<Canvas>();
+             AddElement(*canvas, "Badge", Vec2(40.0f), Vec2(300.0f))->AddComponent<Image>()->sprite.name = "white";
+             return canvas;
+         }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        OffscreenRun run(engine);
+        REQUIRE_RUN(run);
+        run.Frames(3);
+        EXPECT_EQ(run.Window().FramesDrawn(), 0) << "nothing to show before " << c.shows;
+        GameObject* shown = c.add(engine.ActiveScene());
+        run.Frames(1);
+        EXPECT_EQ(run.Window().FramesDrawn(), 1) << c.shows;
+        shown->SetActive(false);
+        run.Frames(2);
+        EXPECT_EQ(run.Window().FramesDrawn(), 3) << "once one is drawn, every frame is, " << c.shows << " or not";
+    }
 }
 
 TEST(WindowService, FatalMessageShowsNothingWithoutADisplay) {

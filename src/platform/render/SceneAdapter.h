@@ -31,6 +31,8 @@ class SceneAdapter {
 public:
     // Replaces the frame's camera, light, post values and lists; the lists keep their storage.
     void Fill(Engine& engine, FrameDesc& frame);
+    // Whether the last filled frame was seen through a main camera (else the default view).
+    bool HadCamera() const { return camera_ != nullptr; }
 
 private:
     enum class Kind {

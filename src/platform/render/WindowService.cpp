@@ -123,10 +123,19 @@ void WindowService::Render() {
     if (config_.drawOnlyForScreenshots && !CapturePending()) return;
     window_->MakeCurrent();
     adapter_.Fill(Engine::Current(), frame_);
+    if (KeepsLoadingFrame()) return;
     renderer_->Draw(frame_, window_->DrawableSize());
     ++framesDrawn_;
     if (CapturePending()) TakeCapture();
     window_->Present();
+}
+
+// The loading frame stays up until a scene has something to show, a main camera or a HUD: the
+// start-up scene, which only moves on to the play scene, has neither, and drawing its empty
+// sky would put off the play scene's first frame by a whole frame of the GPU's.
+bool WindowService::KeepsLoadingFrame() const {
+    return framesDrawn_ == 0 && ShowsLoadingFrame(config_) && !CapturePending() && !adapter_.HadCamera() &&
+           frame_.hud.empty();
 }
 
 // Read back before Present: the back buffer's contents are undefined after a swap.

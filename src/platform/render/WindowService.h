@@ -104,6 +104,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    bool KeepsLoadingFrame() const;
     void ApplyScreenSize();
     void TakeCapture();
     void WriteScreenshot();
