@@ -268,9 +268,12 @@ TEST(WindowService, LoadingFrameStaysUntilASceneHasACameraOrAHud) {
              return canvas;
          }},
     };
+    // The engine's own white picture is all the HUD here needs: no game art to paint.
+    WindowConfig config = OffscreenRun::Config();
+    config.renderer.art = {};
     for (const Case& c : cases) {
         Engine engine;
-        OffscreenRun run(engine);
+        OffscreenRun run(engine, config);
         REQUIRE_RUN(run);
         run.Frames(3);
         EXPECT_EQ(run.Window().FramesDrawn(), 0) << "nothing to show before " << c.shows;
